@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class TextureFormat {
+    Rgba,     ///< Four bytes a texel, the colour already multiplied by alpha.
+    Coverage, ///< One byte a texel, drawn as white of that opacity.
+};
+
+/// A picture to draw with. It needs no graphics device until it is first drawn. Row 0 and v = 0 are the top.
+class Texture {
+public:
+    static constexpr std::string_view TypeName = "Texture";
+
+    /// A transparent texture.
+    Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
+    /// A baked picture, which is read only once it is drawn.
+    Texture(int width, int height, std::string resourceFile);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    /// The repeating picture baked from an SVG file that has `data-texture`; null when there is none.
+    static std::shared_ptr<Texture> Load(std::string_view path);
+    /// Decodes a PNG or JPEG file; null when it is neither.
+    static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> file);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    TextureFormat Format() const { return format; }
+
+    /// Replaces a block with tightly packed rows in the texture's format.
+    void SetTexels(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
+    /// Replaces the whole of an `Rgba` texture.
+    void SetPixels(std::span<const Color> colors);
+    /// Empty for a baked picture.
+    std::span<const std::uint8_t> Texels() const { return texels; }
+
+    /// Whether coordinates outside 0 to 1 wrap round; otherwise they stop at the edge.
+    bool Repeats = false;
+
+private:
+    friend class Device;
+
+    int width;
+    int height;
+    TextureFormat format = TextureFormat::Rgba;
+    std::string resourceFile;
+    std::vector<std::uint8_t> texels;
+    mutable unsigned deviceName = 0;
+    mutable bool changed = true;
+};
+
+} // namespace Engine
