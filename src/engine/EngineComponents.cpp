@@ -1,0 +1,7 @@
+#include "engine/EngineComponents.h"
+
+namespace Engine {
+
+void RegisterEngineComponents() {}
+
+} // namespace Engine
