@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/graphics/Material.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class DrawList;
+class RendererGroup;
+struct View;
+
+/// For components beside a renderer or a renderer group. They hear also when nothing is drawn.
+class IVisibilityListener {
+public:
+    virtual void OnBecameVisible() {}
+    /// Also called when the visible renderer is disabled or destroyed.
+    virtual void OnBecameInvisible() {}
+
+protected:
+    ~IVisibilityListener() = default;
+};
+
+/// A box in the world, by its corners. A new one is empty.
+struct Extent {
+    static Extent Everywhere();
+    /// Encloses the transformed box.
+    static Extent Of(Vector3 min, Vector3 max, const Matrix4& toWorld);
+
+    void Include(Vector3 point, float radius = 0);
+    void Include(const Extent& other);
+    bool IsEmpty() const { return Min.x > Max.x; }
+
+    static constexpr float Far = 1e9f;
+    Vector3 Min{Far, Far, Far};
+    Vector3 Max{-Far, -Far, -Far};
+};
+
+/// The base of all that a camera can see. Lower orders are drawn first, then the farther, then the older.
+class Renderer : public Component {
+public:
+    static constexpr std::string_view TypeName = "Renderer";
+    static void Describe(Fields<Renderer>& fields);
+
+    /// Whether the camera had it in view in the last frame.
+    bool IsVisible() const { return visible; }
+
+    const Asset<Material>& GetMaterial() const { return material; }
+    /// Null stands for plain alpha blending.
+    void SetMaterial(Asset<Material> value) { material = std::move(value); }
+
+    Color Tint{1, 1, 1, 1};
+    int Order = 0;
+    /// The material's blending takes its place unless that is `Alpha`.
+    Blending Blend = Blending::Alpha;
+
+protected:
+    /// Catches up with the clock and tells where it is. Called only near the view and after a change, so that the cost
+    /// of a frame does not depend on the size of the world.
+    virtual Extent Refresh() = 0;
+    virtual void Draw(DrawList& list, const View& view) = 0;
+
+    /// Asks for a `Refresh` in this frame, wherever the camera is.
+    void MarkChanged();
+    /// Starts a run of triangles with the given material's settings, and returns the tint for them.
+    Color Begin(DrawList& list, const Texture* texture, const Material* look) const;
+    /// The nearest group at or above its object.
+    RendererGroup* Group() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged() override;
+    void OnTransformChanged() override;
+
+private:
+    friend class Stage;
+
+    Asset<Material> material;
+    Ref<RendererGroup> group;
+
+    // The stage's bookkeeping.
+    Renderer* previous = nullptr;
+    Renderer* next = nullptr;
+    int column = -1;
+    unsigned serial = 0;
+    unsigned seenInPass = 0;
+    bool visible = false;
+};
+
+} // namespace Engine
