@@ -1,0 +1,28 @@
+"""Writes object templates from scripts."""
+
+import json
+import sys
+from pathlib import Path
+
+
+def node(name, components=None, children=(), **settings):
+    """One object of a template. Settings are its other keys: position, angle, scale, layer, active, static."""
+    described = {"name": name, **settings}
+    if components:
+        described["components"] = components
+    if children:
+        described["children"] = list(children)
+    return described
+
+
+def sprite(name, picture, order, color=None, children=(), **settings):
+    """An object that only shows a sprite."""
+    renderer = {"sprite": picture, "order": order, **({"color": color} if color else {})}
+    return node(name, {"SpriteRenderer": renderer}, children, **settings)
+
+
+def save_template(path, root):
+    """Writes PATH.json into the folder that the script was given."""
+    target = Path(sys.argv[1], path + ".json")
+    target.parent.mkdir(parents=True, exist_ok=True)
+    target.write_text(json.dumps(root, indent=2) + "\n")
