@@ -1,0 +1,68 @@
+#include "framework/utilities/text/FormatExtension.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace Zeph::FormatExtension {
+namespace {
+
+/// The number without its sign, with halves rounded away from zero.
+std::string Magnitude(double number, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(std::abs(number) * scale) / scale;
+    std::array<char, 2 * std::numeric_limits<double>::max_exponent10> text;
+    return {text.data(), std::to_chars(text.begin(), text.end(), rounded, std::chars_format::fixed, decimals).ptr};
+}
+
+std::string Grouped(std::string digits) {
+    constexpr std::size_t GroupSize = 3;
+    for (std::size_t end = std::min(digits.find('.'), digits.size()); end > GroupSize; end -= GroupSize) {
+        digits.insert(end - GroupSize, 1, ',');
+    }
+    return digits;
+}
+
+std::string SignOf(double number) {
+    return number < 0 ? "-" : "";
+}
+
+} // namespace
+
+std::string ToFormattedString(double i) {
+    return std::round(i) == 0 ? "" : SignOf(i) + Grouped(Magnitude(i, 0));
+}
+
+std::string ToFormattedString(std::string_view i) {
+    return std::string(i);
+}
+
+std::string ToCoinFormattedString(double i) {
+    return i == 0 ? "0" : ToFormattedString(i);
+}
+
+std::string ToCoinFormattedString(std::string_view i) {
+    return std::string(i);
+}
+
+std::string ToCurrencyFormattedString(double i) {
+    return SignOf(i) + "¤" + Grouped(Magnitude(i, 2));
+}
+
+std::string ToCurrencyFormattedString(std::string_view i) {
+    return std::string(i);
+}
+
+std::string ToFixedDecimal(double i, int dec) {
+    std::string digits = Magnitude(i, 0);
+    if (std::ssize(digits) < dec) digits.insert(0, dec - digits.size(), '0');
+    return SignOf(std::round(i)) + digits;
+}
+
+std::string ToFixedDecimal(std::string_view i, int) {
+    return std::string(i);
+}
+
+} // namespace Zeph::FormatExtension
