@@ -1,0 +1,45 @@
+#include "framework/runtime/callbackmanager/Worker.h"
+
+namespace Zeph::CallbackManager {
+
+BaseJob& Worker::GetJob() {
+    if (lastActiveIndex == Length) Add(std::make_unique<BaseJob>(*this));
+    BaseJob& job = *Buffer[lastActiveIndex++];
+    job.Reset();
+    return job;
+}
+
+void Worker::Invoke(Runner runnerType) {
+    inPass = true;
+    for (int i = 0; i < lastActiveIndex; ++i) {
+        BaseJob& job = *Buffer[i];
+        if (!job.IsActive || job.RunnerType != runnerType) continue;
+        if (!job.IsPaused) {
+            job.MoveNext();
+        } else if (!job.CallbackHandler) {
+            job.Cancel();
+        }
+    }
+    inPass = false;
+    Sort();
+}
+
+void Worker::CancelAll() {
+    for (int i = 0; i < lastActiveIndex; ++i) {
+        BaseJob& job = *Buffer[i];
+        if (job.IsActive && !job.IsPersistent) job.Cancel();
+    }
+    // Compacting under a running pass would make it skip a job; the pass compacts when it is through.
+    if (!inPass) Sort();
+}
+
+void Worker::Sort() {
+    if (!std::exchange(needCheckConsistency, false)) return;
+    int inUse = 0;
+    for (int i = 0; i < lastActiveIndex; ++i) {
+        if (Buffer[i]->IsActive) std::swap(Buffer[i], Buffer[inUse++]);
+    }
+    lastActiveIndex = inUse;
+}
+
+} // namespace Zeph::CallbackManager
