@@ -1,7 +1,11 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/physics/PhysicsComponents.h"
+
 namespace Engine {
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() {
+    RegisterPhysicsComponents();
+}
 
 } // namespace Engine

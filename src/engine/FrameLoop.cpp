@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/ComponentHooks.h"
 #include "engine/scene/Scenes.h"
 
@@ -14,7 +15,9 @@ void RunFrame() {
 
     while (Time::NextFixedStep()) {
         ComponentHooks::RunFixedUpdate();
+        Physics2D::Step();
     }
+    Physics2D::Interpolate();
 
     ComponentHooks::RunUpdate();
     Scheduler::StepFrame();
