@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class DrawList;
+
 /// A picture of the screen, its top row first.
 struct Screenshot {
     Color32 At(int x, int y) const { return Pixels.at(y * Width + x); }
@@ -16,14 +18,6 @@ struct Screenshot {
     int Width = 0;
     int Height = 0;
     std::vector<Color32> Pixels;
-};
-
-/// What a frame asks of the graphics device.
-struct FrameCost {
-    int DrawCalls = 0;
-    int Triangles = 0;
-    /// How many times over the screen is painted.
-    float Fill = 0;
 };
 
 namespace Graphics {
@@ -38,9 +32,7 @@ Screenshot Capture();
 void Shutdown();
 
 /// Gathers the frame's triangles as `Draw` does, and leaves them undrawn.
-void Prepare();
-/// Prepares the frame and adds it up.
-FrameCost Measure();
+const DrawList& Prepare();
 
 } // namespace Graphics
 

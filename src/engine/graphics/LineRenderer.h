@@ -29,6 +29,7 @@ protected:
 
 private:
     void Draw(DrawList& list, const View& view) override;
+    std::span<const Knot> Path();
 };
 
 /// A band through given points of its object's space.
@@ -66,7 +67,7 @@ public:
 private:
     struct Mark {
         Vector3 Position;
-        double Time;
+        float Time;
     };
 
     Extent Refresh() override;

@@ -3,6 +3,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/graphics/Texture.h"
 
+#include <array>
+
 namespace Engine {
 
 enum class Blending {
@@ -11,8 +13,16 @@ enum class Blending {
     Opaque,   ///< Replaces what is behind, which is the cheapest.
 };
 
+constexpr auto EnumNames(Blending) {
+    return std::to_array<std::string_view>({"Alpha", "Additive", "Opaque"});
+}
+
 /// Which side of a mesh's faces is drawn. A face's corners run clockwise as seen from its front.
 enum class Faces { Both, Front };
+
+constexpr auto EnumNames(Faces) {
+    return std::to_array<std::string_view>({"Both", "Front"});
+}
 
 /// How something is drawn, from assets/materials/PATH.json. All who use a material see a change to it.
 struct Material {

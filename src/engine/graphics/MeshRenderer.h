@@ -12,6 +12,7 @@ public:
     static void Describe(Fields<MeshRenderer>& fields);
 
     const Asset<Mesh>& SharedMesh() const { return mesh; }
+    void SetMesh(Asset<Mesh> value);
     /// Gives this renderer vertex colours of its own, one a vertex. Channels are clamped to 0 to 1.
     void SetColors(std::span<const Color> values);
     std::span<const Color32> Colors() const;

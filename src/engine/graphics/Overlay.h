@@ -25,10 +25,11 @@ public:
     /// nothing.
     static void AddPainter(Painter painter);
 
-    explicit Overlay(DrawList& list) : list(list) {}
+    /// Runs the painters.
+    static void Paint(DrawList& list);
 
     /// Confines what follows to a rectangle of pixels, or to nothing.
-    void SetClip(std::optional<Rect> clip);
+    void SetClip(std::optional<Rect> value) { clip = value; }
     /// Three corners a triangle.
     void DrawTriangles(const Texture* texture, std::span<const OverlayVertex> corners);
     /// Quads of one colour, as `Sprite::Fill` makes them or one for each glyph.
@@ -36,7 +37,10 @@ public:
                    bool additive = false);
 
 private:
+    explicit Overlay(DrawList& list) : list(list) {}
+
     DrawList& list;
+    std::optional<Rect> clip;
 };
 
 } // namespace Engine

@@ -27,7 +27,7 @@ public:
     Color Below{0, 0, 0, 0};
 
 private:
-    Extent Refresh() override;
+    Extent Refresh() override { return Extent::Everywhere(); }
     void Draw(DrawList& list, const View& view) override;
 };
 
@@ -45,7 +45,7 @@ public:
     std::vector<Color> Gradient;
 
 private:
-    Extent Refresh() override;
+    Extent Refresh() override { return Extent::Everywhere(); }
     void Draw(DrawList& list, const View& view) override;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Random.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 
@@ -10,6 +11,10 @@ enum class ParticleSpace {
     Local,   ///< Particles move with the object.
     Endless, ///< The box repeats over the whole world, as for motes and rain.
 };
+
+constexpr auto EnumNames(ParticleSpace) {
+    return std::to_array<std::string_view>({"World", "Local", "Endless"});
+}
 
 /// Emits sprites in its object's x-y plane. A pair is a range that each particle draws from; a list is a curve over a
 /// particle's life with evenly spaced values; angles are degrees, anticlockwise from +x.
@@ -87,6 +92,7 @@ private:
 
     Extent Refresh() override;
     void Draw(DrawList& list, const View& view) override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -95,7 +101,10 @@ private:
     void Restart();
     void CatchUp();
     void Advance(float seconds);
+    void EmitBetween(double from, double to);
     void Emit(float age, Vector3 origin);
+    Vector2 PlaceAt(const Particle& particle, float age) const;
+    float Travel(float age) const;
     float Pick(Vector2 range);
     float Reach() const;
 
@@ -105,9 +114,9 @@ private:
     bool followsClock = true;
     /// Since `Play`, less the delay.
     double elapsed = 0;
-    double caughtUpAt = 0;
-    Vector3 lastOrigin{0, 0, 0};
-    std::uint32_t seed = 0;
+    float caughtUpAt = 0;
+    std::optional<Vector3> lastOrigin;
+    RandomSource random;
 };
 
 } // namespace Engine

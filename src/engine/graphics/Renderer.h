@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/graphics/Material.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine {
 
 class DrawList;
-class RendererGroup;
 struct View;
 
 /// For components beside a renderer or a renderer group. They hear also when nothing is drawn.
@@ -27,7 +26,6 @@ struct Extent {
     static Extent Of(Vector3 min, Vector3 max, const Matrix4& toWorld);
 
     void Include(Vector3 point, float radius = 0);
-    void Include(const Extent& other);
     bool IsEmpty() const { return Min.x > Max.x; }
 
     static constexpr float Far = 1e9f;
@@ -61,10 +59,13 @@ protected:
 
     /// Asks for a `Refresh` in this frame, wherever the camera is.
     void MarkChanged();
-    /// Starts a run of triangles with the given material's settings, and returns the tint for them.
-    Color Begin(DrawList& list, const Texture* texture, const Material* look) const;
-    /// The nearest group at or above its object.
-    RendererGroup* Group() const;
+    /// Starts a run of triangles with the settings of its material and its groups, and returns the tint for them.
+    Color Begin(DrawList& list, const Texture* texture) const;
+    /// The material of the nearest group that has one, else its own, else a plain one.
+    const Material& Look() const;
+    Blending EffectiveBlend() const;
+    /// Whether the groups at and above its object stand for it.
+    virtual bool JoinsGroups() const { return false; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -74,8 +75,11 @@ protected:
 private:
     friend class Stage;
 
+    void FindGroup();
+    void SetVisible(bool value);
+
     Asset<Material> material;
-    Ref<RendererGroup> group;
+    Ref<Renderer> group;
 
     // The stage's bookkeeping.
     Renderer* previous = nullptr;

@@ -9,11 +9,11 @@ namespace Engine {
 class RendererGroup final : public Renderer {
 public:
     static constexpr std::string_view TypeName = "RendererGroup";
-    static void Describe(Fields<RendererGroup>& fields);
 
 private:
     Extent Refresh() override { return {}; }
     void Draw(DrawList&, const View&) override {}
+    bool JoinsGroups() const override { return true; }
 };
 
 } // namespace Engine

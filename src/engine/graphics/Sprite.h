@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Texture.h"
 
+#include <array>
 #include <map>
 
 namespace Engine {
@@ -18,6 +19,10 @@ enum class SpriteMode {
     Sliced, ///< The borders keep their size and the middle stretches.
     Tiled,  ///< The borders keep their size and the middle repeats.
 };
+
+constexpr auto EnumNames(SpriteMode) {
+    return std::to_array<std::string_view>({"Simple", "Sliced", "Tiled"});
+}
 
 /// A picture in a texture. Lengths are in texels, measured from the bottom left of the picture as it was drawn.
 struct Sprite {

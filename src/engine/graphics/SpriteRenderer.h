@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+struct Sheet;
+
 /// Draws a sprite with its pivot at the object's position.
 class SpriteRenderer final : public Renderer {
 public:
@@ -14,7 +16,7 @@ public:
     const Asset<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(Asset<Sprite> value);
 
-    /// Works out its corners in the world once and keeps them until the object moves.
+    /// Works out its bounds and its tiles once, and keeps them until it moves or changes shape.
     void Freeze();
 
     SpriteMode Mode = SpriteMode::Simple;
@@ -22,21 +24,23 @@ public:
     Vector2 Size{0, 0};
     bool FlipX = false;
     bool FlipY = false;
-    /// Turns it to face the camera, keeping its top towards the object's up.
+    /// Turns it to face the camera, upright.
     bool Billboard = false;
 
 private:
     Extent Refresh() override;
     void Draw(DrawList& list, const View& view) override;
+    void OnEnable() override;
     void OnTransformChanged() override;
+    bool JoinsGroups() const override { return true; }
 
-    Vector2 DrawnSize() const;
-    Matrix4 ToWorld();
+    void Thaw();
+    Rect LocalRect() const;
+    Sheet Placement(const View& view) const;
 
     Asset<Sprite> sprite;
-    bool frozen = false;
-    Extent frozenExtent;
-    std::vector<SpriteQuad> frozenQuads;
+    std::optional<Extent> frozenExtent;
+    std::vector<SpriteQuad> frozenTiles;
 };
 
 /// Freezes the sprites at and below objects that will not move.

@@ -45,19 +45,29 @@ public:
     /// Empty for a baked picture.
     std::span<const std::uint8_t> Texels() const { return texels; }
 
+    /// Has the device fetch it with the next frame, so that it does not stall the frame that first shows it.
+    void Prefetch() const { wanted = true; }
+
     /// Whether coordinates outside 0 to 1 wrap round; otherwise they stop at the edge.
     bool Repeats = false;
 
 private:
     friend class Device;
 
+    /// Every texture that exists.
+    static std::vector<Texture*>& All();
+
     int width;
     int height;
     TextureFormat format = TextureFormat::Rgba;
     std::string resourceFile;
     std::vector<std::uint8_t> texels;
+
+    // The device's bookkeeping.
     mutable unsigned deviceName = 0;
     mutable bool changed = true;
+    mutable bool wanted = false;
+    mutable unsigned drawnInFrame = 0;
 };
 
 } // namespace Engine

@@ -1,0 +1,271 @@
+#include "engine/graphics/Device.h"
+
+#include "engine/base/Lasting.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Shaders.h"
+#include "engine/platform/Screen.h"
+
+#include <epoxy/egl.h>
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <utility>
+
+namespace Engine {
+namespace {
+
+enum Attribute : GLuint { PositionAttribute, UvAttribute, ColorAttribute, NormalAttribute };
+
+void MakeOffscreenContext() {
+    const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    if (epoxy_has_egl() && epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
+        const EGLDisplay display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
+        if (eglInitialize(display, nullptr, nullptr)) {
+            const EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
+            if (context && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return;
+        }
+    }
+    throw std::runtime_error("Cannot draw without a window: OpenGL ES 3 is not available.");
+}
+
+GLuint Link(const char* vertexSource, const char* fragmentSource, bool textured) {
+    const GLuint program = glCreateProgram();
+    for (const GLenum kind : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+        const char* const sources[] = {"#version 300 es\nprecision highp float;\n", textured ? "#define TEXTURED\n" : "",
+                                       kind == GL_VERTEX_SHADER ? vertexSource : fragmentSource};
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, std::size(sources), sources, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char reason[512] = "";
+        glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
+        throw std::runtime_error(std::string("Cannot build a shader: ") + reason);
+    }
+    return program;
+}
+
+std::shared_ptr<Texture> ReadBaked(const std::string& file) {
+    const auto bytes = Resources::ReadBytes(file);
+    const std::shared_ptr<Texture> texture = bytes ? Texture::Decode(*bytes) : nullptr;
+    if (!texture) throw DataError("The picture " + file + " is missing or damaged.");
+    return texture;
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+/// Feeds an attribute from memory or, when there is no data, with one value for all vertices.
+void Feed(Attribute attribute, int size, GLenum type, GLsizei stride, const void* data, Vector4 otherwise = {}) {
+    if (data) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, stride, data);
+    } else {
+        glDisableVertexAttribArray(attribute);
+        glVertexAttrib4fv(attribute, glm::value_ptr(otherwise));
+    }
+}
+
+template <class List>
+const void* DataOf(const List& list) {
+    return list.empty() ? nullptr : list.data();
+}
+
+void SetUniform(GLuint program, const char* name, const Matrix4& matrix) {
+    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, glm::value_ptr(matrix));
+}
+
+void SetUniform(GLuint program, const char* name, Color color) {
+    glUniform4f(glGetUniformLocation(program, name), color.r, color.g, color.b, color.a);
+}
+
+/// While it lives, drawing goes to a picture in memory.
+class OffscreenTarget {
+public:
+    OffscreenTarget(int width, int height) {
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glGenRenderbuffers(std::size(buffers), buffers);
+        const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        };
+        attach(buffers[0], GL_RGB8, GL_COLOR_ATTACHMENT0);
+        attach(buffers[1], GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT);
+    }
+
+    ~OffscreenTarget() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(std::size(buffers), buffers);
+    }
+
+private:
+    GLuint framebuffer = 0;
+    GLuint buffers[2] = {};
+};
+
+} // namespace
+
+Device& Device::Get() {
+    return Lasting<Device>();
+}
+
+Device::Device() {
+    // Templates keep their sprites for the whole run, but only this scene's pages need to take up memory.
+    Resources::Released().Add([this] { ReleaseIdlePages(); });
+}
+
+void Device::Draw(const DrawList& list) {
+    hasContext = true;
+    ++frame;
+    UploadTextures(list);
+
+    const Color background = list.GetView().Background;
+    const bool usesDepth = std::ranges::any_of(list.Batches(), [](auto& batch) { return batch.Settings.DepthTest; });
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | (usesDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(Camera::InvertCulling() ? GL_CCW : GL_CW);
+
+    for (const DrawList::Batch& batch : list.Batches()) DrawBatch(list, batch);
+}
+
+Screenshot Device::Capture(const DrawList& list) {
+    if (!hasContext) MakeOffscreenContext();
+    Screenshot shot{Screen::Width(), Screen::Height()};
+    shot.Pixels.resize(static_cast<std::size_t>(shot.Width) * shot.Height);
+
+    const OffscreenTarget target(shot.Width, shot.Height);
+    Draw(list);
+    glReadPixels(0, 0, shot.Width, shot.Height, GL_RGBA, GL_UNSIGNED_BYTE, shot.Pixels.data());
+
+    const auto row = [&](int y) { return shot.Pixels.begin() + y * shot.Width; };
+    for (int y = 0; y < shot.Height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(shot.Height - 1 - y));
+    return shot;
+}
+
+void Device::Release(const Texture& texture) {
+    if (texture.deviceName) glDeleteTextures(1, &texture.deviceName);
+    texture.deviceName = 0;
+    texture.changed = true;
+    texture.wanted = false;
+}
+
+void Device::Shutdown() {
+    for (Texture* texture : Texture::All()) Release(*texture);
+    programs = {};
+    hasContext = false;
+}
+
+void Device::ReleaseIdlePages() {
+    for (const Texture* texture : Texture::All()) {
+        if (!texture->resourceFile.empty() && texture->drawnInFrame != frame) Release(*texture);
+    }
+}
+
+void Device::UploadTextures(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (!batch.Settings.Picture) continue;
+        batch.Settings.Picture->Prefetch();
+        batch.Settings.Picture->drawnInFrame = frame;
+    }
+    // Reading a baked picture makes a passing texture, so the list may move.
+    for (std::size_t i = 0; i < Texture::All().size(); ++i) {
+        const Texture& texture = *Texture::All()[i];
+        if (texture.wanted && std::exchange(texture.changed, false)) Guarded([&] { Upload(texture); });
+    }
+}
+
+void Device::Upload(const Texture& texture) {
+    const std::shared_ptr<Texture> baked = texture.resourceFile.empty() ? nullptr : ReadBaked(texture.resourceFile);
+    const Texture& source = baked ? *baked : texture;
+    const bool coverage = texture.format == TextureFormat::Coverage;
+
+    if (!texture.deviceName) glGenTextures(1, &texture.deviceName);
+    glBindTexture(GL_TEXTURE_2D, texture.deviceName);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, source.width, source.height, 0,
+                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, source.texels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, texture.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    if (!coverage) return;
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
+unsigned Device::Use(Shader shader) {
+    unsigned& program = programs[static_cast<std::size_t>(shader)];
+    if (!program) {
+        const bool textured = shader == Shader::Textured || shader == Shader::TexturedMesh;
+        program = shader >= Shader::PlainMesh ? Link(Shaders::MeshVertex, Shaders::MeshFragment, textured)
+                                              : Link(Shaders::FlatVertex, Shaders::FlatFragment, textured);
+    }
+    glUseProgram(program);
+    return program;
+}
+
+void Device::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
+    const DrawList::State& state = batch.Settings;
+    Switch(GL_BLEND, !state.Opaque);
+    Switch(GL_DEPTH_TEST, state.DepthTest);
+    glDepthMask(state.Opaque);
+    Switch(GL_CULL_FACE, batch.Model && batch.Model->Look->Sides == Faces::Front);
+    Switch(GL_SCISSOR_TEST, state.Clip.has_value());
+    if (state.Clip) {
+        const glm::ivec2 min = glm::round(glm::clamp(state.Clip->Min(), Vector2(), Screen::Size()));
+        const glm::ivec2 max = glm::round(glm::clamp(state.Clip->Max(), Vector2(min), Screen::Size()));
+        glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    }
+    if (state.Picture) glBindTexture(GL_TEXTURE_2D, state.Picture->deviceName);
+
+    const GLuint program = batch.Model ? Use(state.Picture ? Shader::TexturedMesh : Shader::PlainMesh)
+                                       : Use(state.Picture ? Shader::Textured : Shader::Plain);
+    SetUniform(program, "toClip", list.ToClip(batch));
+    if (batch.Model) return DrawMesh(list.GetView(), *batch.Model, program);
+
+    const DrawList::Vertex& first = list.Vertices().front();
+    Feed(PositionAttribute, 3, GL_FLOAT, sizeof first, &first.Position);
+    Feed(UvAttribute, 2, GL_FLOAT, sizeof first, &first.Uv);
+    Feed(ColorAttribute, 4, GL_UNSIGNED_BYTE, sizeof first, &first.Tint);
+    glDisableVertexAttribArray(NormalAttribute);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
+                   &list.Indices()[batch.FirstIndex]);
+}
+
+void Device::DrawMesh(const View& view, const DrawList::MeshCall& call, unsigned program) {
+    const Material& look = *call.Look;
+    const Vector3 light = Normalized(look.LightDirection);
+    const Vector2 offset = glm::fract(look.MainTextureOffset);
+    SetUniform(program, "toCamera", view.WorldToCamera * call.ToWorld);
+    SetUniform(program, "tint", call.Tint);
+    SetUniform(program, "shade", look.Shade);
+    SetUniform(program, "rim", look.Rim);
+    glUniform3f(glGetUniformLocation(program, "light"), light.x, light.y, light.z);
+    glUniform2f(glGetUniformLocation(program, "offset"), offset.x, offset.y);
+    glUniform1f(glGetUniformLocation(program, "covers"), call.Additive ? 0 : 1);
+
+    const Mesh& mesh = *call.Shape;
+    Feed(PositionAttribute, 3, GL_FLOAT, 0, mesh.Vertices.data());
+    Feed(UvAttribute, 2, GL_FLOAT, 0, DataOf(mesh.Uv));
+    Feed(ColorAttribute, 4, GL_UNSIGNED_BYTE, 0, DataOf(call.Colors), Vector4(1));
+    Feed(NormalAttribute, 3, GL_FLOAT, 0, DataOf(mesh.Normals), {0, 0, -1, 0});
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.Triangles.size()), GL_UNSIGNED_INT, mesh.Triangles.data());
+}
+
+} // namespace Engine

@@ -1,0 +1,105 @@
+#include "engine/graphics/DrawList.h"
+
+#include "engine/platform/Screen.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace Engine {
+namespace {
+
+/// Room for the busiest frame of a level, so that the lists do not grow in play.
+constexpr std::size_t ExpectedQuads = 8192;
+constexpr std::size_t ExpectedBatches = 256;
+constexpr std::size_t ExpectedQuadsOfOneSprite = 1024;
+
+std::uint8_t ToByte(float channel) {
+    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+}
+
+} // namespace
+
+DrawList::DrawList() {
+    vertices.reserve(ExpectedQuads * 4);
+    indices.reserve(ExpectedQuads * 6);
+    batches.reserve(ExpectedBatches);
+    scratch.reserve(ExpectedQuadsOfOneSprite);
+}
+
+void DrawList::Restart(const View& newView) {
+    view = newView;
+    batchIsOpen = false;
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+}
+
+void DrawList::Use(const State& newState, bool additive) {
+    state = newState;
+    addsLight = additive;
+    batchIsOpen = !batches.empty() && !batches.back().Model && batches.back().Settings == state;
+}
+
+std::uint32_t DrawList::AddVertex(Vector3 position, Vector2 uv, Color color) {
+    vertices.push_back({position, uv, Premultiply(color)});
+    return static_cast<std::uint32_t>(vertices.size() - 1);
+}
+
+void DrawList::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    CountIndices(3);
+    indices.insert(indices.end(), {a, b, c});
+}
+
+void DrawList::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    CountIndices(6);
+    indices.insert(indices.end(), {a, b, c, a, c, d});
+}
+
+void DrawList::AddQuads(std::span<const SpriteQuad> quads, const Sheet& sheet, Color color) {
+    const Color32 tint = Premultiply(color);
+    if (tint == Color32{}) return;
+    for (const SpriteQuad& quad : quads) {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        vertices.push_back({sheet.At(quad.Min), quad.UvMin, tint});
+        vertices.push_back({sheet.At({quad.Min.x, quad.Max.y}), {quad.UvMin.x, quad.UvMax.y}, tint});
+        vertices.push_back({sheet.At(quad.Max), quad.UvMax, tint});
+        vertices.push_back({sheet.At({quad.Max.x, quad.Min.y}), {quad.UvMax.x, quad.UvMin.y}, tint});
+        AddQuad(first, first + 1, first + 2, first + 3);
+    }
+}
+
+void DrawList::AddSprite(const Sprite& sprite, Vector2 min, Vector2 max, const Sheet& sheet, Color color) {
+    const Vector2 scale = (max - min) / sprite.Size;
+    const Sheet texels{sheet.At(min), sheet.X * scale.x, sheet.Y * scale.y};
+    // Patches meet corner to edge, which would show pinholes at a slant.
+    const bool patched = !sprite.Patches.empty() && sheet.IsUpright();
+    AddQuads(patched ? std::span(sprite.Patches) : std::span(&sprite.Trimmed, 1), texels, color);
+}
+
+void DrawList::AddMesh(const MeshCall& call) {
+    batches.push_back({.Settings = state, .Model = call});
+    batchIsOpen = false;
+}
+
+std::vector<SpriteQuad>& DrawList::Scratch() {
+    scratch.clear();
+    return scratch;
+}
+
+Matrix4 DrawList::ToClip(const Batch& batch) const {
+    if (batch.Settings.OnScreen) return glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y);
+    const Matrix4 fromWorld = view.Projection * view.WorldToCamera;
+    return batch.Model ? fromWorld * batch.Model->ToWorld : fromWorld;
+}
+
+Color32 DrawList::Premultiply(Color color) const {
+    const float alpha = Clamp01(color.a);
+    return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(addsLight ? 0 : alpha)};
+}
+
+void DrawList::CountIndices(std::size_t count) {
+    if (!batchIsOpen) batches.push_back({.Settings = state, .FirstIndex = indices.size()});
+    batchIsOpen = true;
+    batches.back().IndexCount += count;
+}
+
+} // namespace Engine

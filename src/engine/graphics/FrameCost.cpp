@@ -1,0 +1,61 @@
+#include "engine/graphics/FrameCost.h"
+
+#include "engine/graphics/DrawList.h"
+
+namespace Engine {
+namespace {
+
+/// The area of the square from -1 to 1, which is the screen.
+constexpr float ScreenArea = 4;
+
+/// Cuts off what lies beyond 1 along a direction.
+std::vector<Vector2> Cut(const std::vector<Vector2>& polygon, Vector2 direction) {
+    std::vector<Vector2> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vector2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        const float fromBeyond = glm::dot(from, direction) - 1, toBeyond = glm::dot(to, direction) - 1;
+        if (fromBeyond <= 0) kept.push_back(from);
+        if (fromBeyond * toBeyond < 0) kept.push_back(LerpUnclamped(from, to, fromBeyond / (fromBeyond - toBeyond)));
+    }
+    return kept;
+}
+
+/// The share of the screen that a polygon covers; negative when it runs anticlockwise.
+float ShareOfScreen(std::vector<Vector2> polygon) {
+    for (const Vector2& side : {Vector2(1, 0), Vector2(-1, 0), Vector2(0, 1), Vector2(0, -1)}) {
+        polygon = Cut(polygon, side);
+    }
+    float doubleArea = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vector2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        doubleArea += to.x * from.y - from.x * to.y;
+    }
+    return doubleArea / 2 / ScreenArea;
+}
+
+} // namespace
+
+FrameCost FrameCost::Of(const DrawList& list) {
+    FrameCost cost;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const Mesh* const mesh = batch.Model ? batch.Model->Shape : nullptr;
+        const bool oneSided = mesh && batch.Model->Look->Sides == Faces::Front;
+        const Matrix4 toClip = list.ToClip(batch);
+        const auto corner = [&](std::size_t i) {
+            const Vector3 position = mesh ? mesh->Vertices[mesh->Triangles[i]]
+                                          : list.Vertices()[list.Indices()[batch.FirstIndex + i]].Position;
+            const Vector4 clip = toClip * Vector4(position, 1);
+            return Vector2(clip) / clip.w;
+        };
+
+        ++cost.DrawCalls;
+        for (std::size_t i = 0; i < (mesh ? mesh->Triangles.size() : batch.IndexCount); i += 3) {
+            const float share = ShareOfScreen({corner(i), corner(i + 1), corner(i + 2)});
+            cost.Fill += oneSided ? std::max(share, 0.0f) : std::abs(share);
+            ++cost.Triangles;
+        }
+    }
+    return cost;
+}
+
+} // namespace Engine
