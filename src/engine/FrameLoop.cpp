@@ -1,6 +1,7 @@
 #include "engine/FrameLoop.h"
 
 #include "engine/base/Time.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/ComponentHooks.h"
@@ -23,6 +24,7 @@ void RunFrame() {
     Scheduler::StepFrame();
 
     ComponentHooks::RunLateUpdate();
+    Graphics::Update();
 
     Scheduler::StepEndOfFrame();
     SceneObject::FinishDestruction();

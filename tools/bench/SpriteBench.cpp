@@ -36,7 +36,8 @@ void DrawField(benchmark::State& state, int columns, float columnSpacing) {
     frame();
     frame();
     std::size_t allocations = 0;
-    for (auto _ : state) allocations += AllocationsDuring(frame);
+    for (auto _ : state)
+        allocations += AllocationsDuring(frame);
 
     const FrameCost cost = FrameCost::Of(Graphics::Prepare());
     state.counters["sprites drawn"] = cost.Triangles / 2;

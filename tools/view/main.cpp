@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Json.h"
 #include "engine/base/JsonValue.h"
 #include "engine/graphics/Camera.h"
@@ -108,7 +109,8 @@ Screenshot Film(const Options& options, VirtualClock& clock) {
     camera.GetTransform().SetPosition({options.At, CameraZ});
 
     Ref<SceneObject> last;
-    for (const std::string& thing : options.Things) last = Show(thing);
+    for (const std::string& thing : options.Things)
+        last = Show(thing);
 
     const int frames = std::max(options.Frames, 1), columns = std::clamp(options.Columns, 1, frames);
     Screenshot strip{Screen::Width() * columns, Screen::Height() * ((frames + columns - 1) / columns)};

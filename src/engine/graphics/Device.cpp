@@ -32,7 +32,8 @@ void MakeOffscreenContext() {
 GLuint Link(const char* vertexSource, const char* fragmentSource, bool textured) {
     const GLuint program = glCreateProgram();
     for (const GLenum kind : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        const char* const sources[] = {"#version 300 es\nprecision highp float;\n", textured ? "#define TEXTURED\n" : "",
+        const char* const sources[] = {"#version 300 es\nprecision highp float;\n",
+                                       textured ? "#define TEXTURED\n" : "",
                                        kind == GL_VERTEX_SHADER ? vertexSource : fragmentSource};
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, std::size(sources), sources, nullptr);
@@ -140,7 +141,8 @@ void Device::Draw(const DrawList& list) {
     glDepthFunc(GL_LEQUAL);
     glFrontFace(Camera::InvertCulling() ? GL_CCW : GL_CW);
 
-    for (const DrawList::Batch& batch : list.Batches()) DrawBatch(list, batch);
+    for (const DrawList::Batch& batch : list.Batches())
+        DrawBatch(list, batch);
 }
 
 Screenshot Device::Capture(const DrawList& list) {
@@ -153,7 +155,8 @@ Screenshot Device::Capture(const DrawList& list) {
     glReadPixels(0, 0, shot.Width, shot.Height, GL_RGBA, GL_UNSIGNED_BYTE, shot.Pixels.data());
 
     const auto row = [&](int y) { return shot.Pixels.begin() + y * shot.Width; };
-    for (int y = 0; y < shot.Height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(shot.Height - 1 - y));
+    for (int y = 0; y < shot.Height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(shot.Height - 1 - y));
     return shot;
 }
 
@@ -165,7 +168,8 @@ void Device::Release(const Texture& texture) {
 }
 
 void Device::Shutdown() {
-    for (Texture* texture : Texture::All()) Release(*texture);
+    for (Texture* texture : Texture::All())
+        Release(*texture);
     programs = {};
     hasContext = false;
 }

@@ -35,7 +35,8 @@ void RibbonRenderer::Describe(Fields<RibbonRenderer>& fields) {
 Extent RibbonRenderer::Refresh() {
     const float radius = Widths.empty() ? 0 : std::ranges::max(Widths) / 2;
     Extent extent;
-    for (const Knot& knot : Path()) extent.Include(knot.Position, radius);
+    for (const Knot& knot : Path())
+        extent.Include(knot.Position, radius);
     return extent;
 }
 
@@ -89,7 +90,8 @@ void LineRenderer::Trace(std::vector<Knot>& path) {
     if (points.size() < 2) return;
     const Matrix4& toWorld = GetTransform().LocalToWorld();
     for (std::size_t i = 0; i < points.size(); ++i) {
-        path.push_back({toWorld * Vector4(points[i], 1), static_cast<float>(i) / static_cast<float>(points.size() - 1)});
+        path.push_back(
+            {toWorld * Vector4(points[i], 1), static_cast<float>(i) / static_cast<float>(points.size() - 1)});
     }
 }
 
@@ -103,7 +105,8 @@ void TrailRenderer::Describe(Fields<TrailRenderer>& fields) {
 Extent TrailRenderer::Refresh() {
     const float now = Time::GameTime();
     // One mark past its time stays, so that the end can glide towards the next.
-    while (marks.size() > 1 && now - marks[1].Time > Lifetime) marks.erase(marks.begin());
+    while (marks.size() > 1 && now - marks[1].Time > Lifetime)
+        marks.erase(marks.begin());
     if (marks.empty() || now - marks.back().Time >= 1 / MarksPerSecond) {
         marks.reserve(std::max(CeilToInt(Lifetime * MarksPerSecond), 0) + 2);
         marks.push_back({GetTransform().Position(), now});

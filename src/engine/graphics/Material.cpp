@@ -17,7 +17,8 @@ void Material::Describe(Fields<Material>& fields) {
 }
 
 std::shared_ptr<Material> Material::Load(std::string_view path) {
-    return std::static_pointer_cast<Material>(Resources::ReadRecord(TypeOf<Material>(), "Materials/" + std::string(path)));
+    return std::static_pointer_cast<Material>(
+        Resources::ReadRecord(TypeOf<Material>(), "Materials/" + std::string(path)));
 }
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {

@@ -29,7 +29,8 @@ std::span<const Color32> MeshRenderer::Colors() const {
 Extent MeshRenderer::Refresh() {
     if (!mesh || mesh->Triangles.empty()) return {};
     if (localExtent.IsEmpty()) {
-        for (const Vector3& vertex : mesh->Vertices) localExtent.Include(vertex);
+        for (const Vector3& vertex : mesh->Vertices)
+            localExtent.Include(vertex);
     }
     return Extent::Of(localExtent.Min, localExtent.Max, GetTransform().LocalToWorld());
 }

@@ -126,7 +126,8 @@ void ParticleSystem::CatchUp() {
 }
 
 void ParticleSystem::Advance(float seconds) {
-    for (Particle& particle : particles) particle.Age += seconds;
+    for (Particle& particle : particles)
+        particle.Age += seconds;
     std::erase_if(particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
     if (!emitting) return;
 
@@ -143,12 +144,13 @@ void ParticleSystem::EmitBetween(double from, double to) {
     const auto emitEvery = [&](double interval, int count, double end) {
         for (double n = std::ceil(from / interval); n * interval < end; ++n) {
             const auto age = static_cast<float>(to - n * interval);
-            for (int i = 0; i < count; ++i) Emit(age, Lerp(origin, start, age / static_cast<float>(to - from)));
+            for (int i = 0; i < count; ++i)
+                Emit(age, Lerp(origin, start, age / static_cast<float>(to - from)));
         }
     };
 
     if (Rate > 0) emitEvery(1.0 / Rate, 1, Looping ? to : std::min<double>(to, Duration));
-    if (Burst > 0) Looping && Duration > 0 ? emitEvery(Duration, Burst, to) : emitEvery(1, Burst, std::min(to, 1.0));
+    if (Burst > 0) Looping&& Duration > 0 ? emitEvery(Duration, Burst, to) : emitEvery(1, Burst, std::min(to, 1.0));
 }
 
 void ParticleSystem::Emit(float age, Vector3 origin) {
@@ -213,7 +215,8 @@ Extent ParticleSystem::Refresh() {
     Extent extent;
     extent.Include(GetTransform().Position(), reach);
     if (Space == ParticleSpace::World) {
-        for (const Particle& particle : particles) extent.Include(particle.Origin, reach);
+        for (const Particle& particle : particles)
+            extent.Include(particle.Origin, reach);
     }
     return extent;
 }

@@ -42,7 +42,8 @@ Color Renderer::Begin(DrawList& list, const Texture* texture) const {
              blend == Blending::Additive);
 
     Color tint = look.Tint;
-    for (const Renderer* link = this; link; link = link->group.Get()) tint = tint * link->Tint;
+    for (const Renderer* link = this; link; link = link->group.Get())
+        tint = tint * link->Tint;
     return tint;
 }
 

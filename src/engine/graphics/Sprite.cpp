@@ -140,7 +140,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view name) {
                   .PixelsPerUnit = entry.PixelsPerUnit,
                   .Border = entry.Border,
                   .Trimmed = ToQuad(entry, entry.Trimmed, pageSize)};
-        for (const Rect& patch : entry.Patches) sprite.Patches.push_back(ToQuad(entry, patch, pageSize));
+        for (const Rect& patch : entry.Patches)
+            sprite.Patches.push_back(ToQuad(entry, patch, pageSize));
     }
     return atlas;
 }

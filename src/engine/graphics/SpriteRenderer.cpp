@@ -84,7 +84,8 @@ Sheet SpriteRenderer::Placement(const View& view) const {
 
 void CombineStatic(std::span<const Ref<SceneObject>> objects) {
     for (const Ref<SceneObject>& object : objects) {
-        for (const auto& renderer : object->GetComponentsInChildren<SpriteRenderer>()) renderer->Freeze();
+        for (const auto& renderer : object->GetComponentsInChildren<SpriteRenderer>())
+            renderer->Freeze();
     }
 }
 

@@ -42,7 +42,8 @@ TEST_F(Drawing, TilesRepeatBetweenTheBordersAndScrollWithTheMaterial) {
     renderer.Freeze();
     const auto row = [&] {
         std::string colors;
-        for (float x = -3.5f; x < 4; ++x) colors += ColorAt(x, 0) + ' ';
+        for (float x = -3.5f; x < 4; ++x)
+            colors += ColorAt(x, 0) + ' ';
         return colors;
     };
     EXPECT_EQ(row(), "009 900 090 900 090 900 090 999 ");
@@ -85,7 +86,8 @@ TEST_F(Drawing, ScreenPointsMatchThePictureUnderRollMirrorAndPerspective) {
 
 TEST_F(Drawing, BackdropsLeaveNoGapInAnyView) {
     Make(R"({"components": {"Sky": {"gradient": ["#0000ff", "#0000ff"], "order": -100}}})");
-    auto& layer = *Make(R"({"components": {"Parallax": {"maxShift": 0, "below": "#00ff00"}}})").GetComponent<Parallax>();
+    auto& layer =
+        *Make(R"({"components": {"Parallax": {"maxShift": 0, "below": "#00ff00"}}})").GetComponent<Parallax>();
     layer.Picture = Stripes({Green, Green, Green});
 
     for (const auto& [width, size, roll] : {std::tuple(133, 5.f, 0.f), {233, 9.f, 0.f}, {233, 7.f, 50.f}}) {
@@ -152,7 +154,8 @@ TEST(Sprites, SlicesKeepTheirBordersAndSkipTrimmedMargins) {
         std::vector<SpriteQuad> quads;
         sprite.Fill(quads, SpriteMode::Sliced, {0, 0}, {width, 10}, 2);
         std::set<float> all;
-        for (const SpriteQuad& quad : quads) all.insert({quad.Min.x, quad.Max.x});
+        for (const SpriteQuad& quad : quads)
+            all.insert({quad.Min.x, quad.Max.x});
         return all;
     };
     EXPECT_THAT(edges(100), testing::ElementsAre(10, 20, 80, 100));

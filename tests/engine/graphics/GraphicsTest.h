@@ -23,7 +23,8 @@ protected:
     /// Makes an object from JSON, with a white square for every sprite renderer in it.
     SceneObject& MakeSquares(std::string json) {
         SceneObject& object = Make(std::move(json));
-        for (SpriteRenderer* renderer : object.GetComponentsInChildren<SpriteRenderer>()) renderer->SetSprite(Square);
+        for (SpriteRenderer* renderer : object.GetComponentsInChildren<SpriteRenderer>())
+            renderer->SetSprite(Square);
         return object;
     }
 
