@@ -1,7 +1,7 @@
 #include "engine/EngineComponents.h"
 
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/physics/PhysicsComponents.h"
 
 namespace Engine {
 
