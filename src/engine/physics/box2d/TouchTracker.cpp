@@ -15,9 +15,11 @@ constexpr size_t ExpectedTouches = 64;
 
 template <typename Listener, typename Call>
 void ForEachListener(Component& hearer, Call call) {
-    hearer.GetSceneObject().ForEachComponent<Component>([&](Component& component) {
+    const SceneObject& object = hearer.GetSceneObject();
+    object.ForEachComponent<Component>([&](Component& component) {
         auto* listener = dynamic_cast<Listener*>(&component);
-        if (listener && component.IsActiveAndEnabled()) Guarded([&] { call(*listener); });
+        if (listener && object.IsActiveInHierarchy() && component.IsActiveAndEnabled())
+            Guarded([&] { call(*listener); });
     });
 }
 
