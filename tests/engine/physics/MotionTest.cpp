@@ -93,7 +93,7 @@ TEST_P(MotionAtFrameRate, AnimatedPlatformCarriesItsRider) {
         platform.SetPosition({2 * swing, 1.5f * swing, 0});
 
         const Vector3 offset = rider.GetTransform().Position() - platform.Position();
-        ASSERT_NEAR(offset.x, 0, 0.15f);
+        ASSERT_NEAR(offset.x, 0, 0.1f);
         ASSERT_NEAR(offset.y, 0.75f, 0.04f);
     }
 }

@@ -11,7 +11,7 @@ namespace {
 /// A one-way platform still lifts one who has sunk this far into it, which forgives a jump that falls just short.
 constexpr float DeepestFoothold = 0.12f;
 /// One who leaves a one-way platform's surface faster than this is still on the way up through it.
-constexpr float PassingSpeed = 0.2f;
+constexpr float PassingSpeed = 0.5f;
 /// Two pieces of ground that come this close are meant as one.
 constexpr float SeamWidth = 0.02f;
 /// A difference in distance that is more than rounding.

@@ -11,6 +11,8 @@ constexpr int VelocityIterations = 8;
 constexpr int PositionIterations = 3;
 /// A surface whose normal points up by less than this is a wall, and carries nobody.
 constexpr float SteepestFloor = 0.7f;
+/// A rider this close above a platform still goes with it, so that its jolts do not leave her behind.
+constexpr float RidingHeight = 0.05f;
 
 b2Body& CreateGround(b2World& world) {
     const b2BodyDef definition;
@@ -19,17 +21,18 @@ b2Body& CreateGround(b2World& world) {
 
 /// How fast the floor under a body slides along its own surface.
 b2Vec2 FloorVelocity(b2Body& rider) {
-    for (const b2ContactEdge* edge = rider.GetContactList(); edge; edge = edge->next) {
-        const b2Contact& contact = *edge->contact;
-        if (!contact.IsTouching() || !contact.IsEnabled() || edge->other->GetType() != b2_kinematicBody) continue;
+    for (b2ContactEdge* edge = rider.GetContactList(); edge; edge = edge->next) {
+        if (edge->other->GetType() != b2_kinematicBody) continue;
 
-        b2WorldManifold touch;
-        contact.GetWorldManifold(&touch);
-        const b2Vec2 normal = contact.GetFixtureB()->GetBody() == &rider ? touch.normal : -touch.normal;
-        if (normal.y < SteepestFloor) continue;
+        b2Fixture* own = edge->contact->GetFixtureA();
+        b2Fixture* floor = edge->contact->GetFixtureB();
+        if (own->GetBody() != &rider) std::swap(own, floor);
+        const Gap gap = Fixtures::GapBetween(*own, *floor);
+        if (gap.Width > RidingHeight || gap.Normal.y < SteepestFloor) continue;
+        if (ContactRules::PassesThrough(*own, *floor, gap)) continue;
 
-        const b2Vec2 along = normal.Skew();
-        return b2Dot(edge->other->GetLinearVelocityFromWorldPoint(touch.points[0]), along) * along;
+        const b2Vec2 along = ToBox2D(gap.Normal).Skew();
+        return b2Dot(edge->other->GetLinearVelocityFromWorldPoint(ToBox2D(gap.OnSecond)), along) * along;
     }
     return b2Vec2_zero;
 }
