@@ -1,1 +1,21 @@
-int main() {}
+#include "engine/Application.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Window.h"
+#include "game/GameComponents.h"
+#include "game/Sylva.h"
+
+#include <random>
+
+int main() {
+    using namespace Sylva;
+
+    const bool hasEndedWell = Guarded([] {
+        Window window("Sylva");
+        const SystemClock clock;
+        Application::Start(clock, std::random_device()());
+        RegisterGameComponents();
+        window.Run();
+        Application::Shutdown();
+    });
+    return hasEndedWell ? 0 : 1;
+}

@@ -1,11 +1,15 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/scene/ComponentTypes.h"
 
 namespace Engine {
 
 void RegisterEngineComponents() {
+    ComponentTypes::Register<Animation, Animator>();
     RegisterPhysicsComponents();
     RegisterGraphicsComponents();
 }

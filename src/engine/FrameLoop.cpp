@@ -1,5 +1,6 @@
 #include "engine/FrameLoop.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/input/Input.h"
@@ -22,6 +23,7 @@ void RunFrame() {
 
     ComponentHooks::RunUpdate();
     Scheduler::StepFrame();
+    ClipPlayer::AdvanceAll();
 
     ComponentHooks::RunLateUpdate();
     Graphics::Update();

@@ -10,6 +10,11 @@ namespace Engine {
 
 class JsonValue;
 
+/// An attribute of a record type: how to read it when it is not written as an object.
+struct JsonShorthand {
+    void (*Read)(const JsonValue& json, void* record);
+};
+
 struct JsonReadOptions {
     /// Our own sources are read strictly: a key that is no field is an error. Stored records skip such keys.
     bool Strict = false;

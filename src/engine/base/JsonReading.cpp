@@ -98,6 +98,8 @@ private:
                     throw DataError(Format("unknown field \"{0}\"", key));
                 }
             }
+        } else if (const auto* shorthand = type.Attributes.Find<JsonShorthand>()) {
+            shorthand->Read(json, record);
         } else if (json.IsText() && &type == &TypeOf<Color>()) {
             *static_cast<Color*>(record) = ToColor(ParseColor(json.Text()));
         } else if (json.IsText() && &type == &TypeOf<Color32>()) {

@@ -1,0 +1,77 @@
+"""Turns the pictures, sounds, templates and scenes in assets/ into the files that the game loads."""
+
+import argparse
+import os
+import subprocess
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+from oven import ASSETS, LIBRARY, TOOLS, BakeError, Oven, Step, files_below, publish, with_imports
+
+sys.path.append(str(LIBRARY))
+
+import art
+
+FONTS = Path("/usr/share/fonts/truetype/quicksand")
+# The folders of JSON, and what each is called among the resources.
+JSON_FOLDERS = {"templates": "Templates/", "scenes": "Scenes/", "materials": "Materials/", "resources": ""}
+
+
+def run_script(script, place, folder):
+    (folder / place).mkdir(parents=True, exist_ok=True)
+    environment = {**os.environ, "PYTHONPATH": str(LIBRARY), "PYTHONHASHSEED": "0"}
+    done = subprocess.run([sys.executable, "-B", script, folder / place], env=environment, capture_output=True, text=True)
+    if done.returncode:
+        raise BakeError(done.stderr)
+
+
+def gather_sources(oven):
+    """Every SVG and JSON file by its path below assets/, whether it is written by hand or by a script beside it."""
+    scripts = {name: path for folder in ("art", *JSON_FOLDERS) for name, path in files_below(ASSETS, f"{folder}/**/*.py").items()}
+    steps = [Step(name, with_imports(path), run_script, (path, Path(name).parent))
+             for name, path in scripts.items() if not path.name.startswith("_")]
+    return {**oven.run(steps), **files_below(ASSETS, "*.svg"), **files_below(ASSETS, "*.json")}
+
+
+def bake_atlas(name, pictures, packer, folder):
+    art.bake_atlas(name, pictures, folder, packer)
+
+
+def art_steps(sources, packer):
+    atlases = {}
+    for name, path in sorted(sources.items()):
+        if name.startswith("art/"):
+            atlases.setdefault(name.split("/")[1], []).append(path)
+    tools = [*with_imports(TOOLS / "art.py"), *files_below(TOOLS.parent / "pack").values()]
+    return [Step(f"art/{name}", tools + pictures, bake_atlas, (name, pictures, packer)) for name, pictures in atlases.items()]
+
+
+def bake(options):
+    oven = Oven(options.cache)
+    sources = gather_sources(oven)
+
+    files = {f"Fonts/{name}": path for name, path in files_below(FONTS, "*.ttf").items()}
+    files |= oven.run(art_steps(sources, options.packer))
+    for name, path in sources.items():
+        folder, _, rest = name.partition("/")
+        if folder in JSON_FOLDERS:
+            files[JSON_FOLDERS[folder] + rest] = path
+    publish(files, options.output, options.record)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--output", type=Path, required=True, help="the folder of resources")
+    parser.add_argument("--cache", type=Path, required=True, help="where the results of steps are kept")
+    parser.add_argument("--record", type=Path, required=True, help="a file that remembers what was written")
+    parser.add_argument("--packer", type=Path, required=True, help="the program sylva-pack")
+    try:
+        bake(parser.parse_args())
+    except BakeError as error:
+        sys.exit(f"error: {error}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,19 @@
+// The half of the bake that needs the game's own types. It runs after bake.py, and writes into the assets beside it.
+
+#include "CheckObjects.h"
+
+#include "engine/base/Log.h"
+#include "game/GameComponents.h"
+#include "game/Sylva.h"
+
+int main(int argc, char** /*argv*/) {
+    using namespace Sylva;
+    if (argc != 2) {
+        Log::Error("usage: sylva-bake SOURCE_FOLDER");
+        return 2;
+    }
+
+    RegisterGameComponents();
+    CheckObjects();
+    return Log::ErrorCount() == 0 ? 0 : 1;
+}
