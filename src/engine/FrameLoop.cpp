@@ -7,6 +7,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/ComponentHooks.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasPass.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace Engine {
 
@@ -21,11 +23,13 @@ void RunFrame() {
     }
     Physics2D::Interpolate();
 
+    EventSystem::ProcessCurrent();
     ComponentHooks::RunUpdate();
     Scheduler::StepFrame();
     ClipPlayer::AdvanceAll();
 
     ComponentHooks::RunLateUpdate();
+    CanvasPass::Run();
     Graphics::Update();
 
     Scheduler::StepEndOfFrame();

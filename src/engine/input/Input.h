@@ -20,7 +20,7 @@ struct Touch {
 };
 
 /// Letters and digits have the codes of their lower-case characters.
-enum class KeyCode { None = 0, Return = 13, Escape = 27, Space = 32 };
+enum class KeyCode { None = 0, Return = 13, Escape = 27, Space = 32, Right = 0x4000004F, Left, Down, Up };
 
 /// What the player does, as it stood at the start of the frame.
 namespace Input {

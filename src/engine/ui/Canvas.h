@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/ui/UIBehaviour.h"
+
+namespace Engine {
+
+class Camera;
+
+/// Every canvas is drawn over the cameras' pictures. The two screen modes also fit it to the screen.
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+constexpr auto EnumNames(RenderMode) {
+    return std::to_array<std::string_view>({"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"});
+}
+
+/// Draws the graphics below it in the order of the hierarchy, each object before its children.
+class Canvas final : public UIBehaviour {
+public:
+    static constexpr std::string_view TypeName = "Canvas";
+    static void Describe(Fields<Canvas>& fields);
+
+    /// The enabled canvas on this object or the nearest above it, or null.
+    static Canvas* Above(const Transform& transform);
+    /// In the order they were enabled.
+    static std::span<Canvas* const> AllEnabled();
+
+    /// A canvas inside another is drawn as a part of that one.
+    bool IsRootCanvas() const;
+    /// Its place among the root canvases in the last frame, from the back.
+    int RenderOrder() const { return renderOrder; }
+
+    /// Pixels a canvas unit.
+    float ScaleFactor() const { return scaleFactor; }
+    void SetScaleFactor(float factor);
+    /// Makes a root canvas in a screen mode cover the screen.
+    void FitToScreen();
+
+    RenderMode Mode = RenderMode::ScreenSpaceOverlay;
+    /// Higher orders are drawn in front.
+    int SortingOrder = 0;
+    /// A sprite of this many texels a unit shows one texel a canvas unit.
+    float ReferencePixelsPerUnit = 100;
+    Ref<Camera> WorldCamera;
+
+private:
+    friend class CanvasPass;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    float scaleFactor = 1;
+    int renderOrder = 0;
+};
+
+} // namespace Engine
