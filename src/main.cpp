@@ -1,4 +1,5 @@
 #include "engine/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Window.h"
 #include "game/GameComponents.h"
@@ -13,6 +14,7 @@ int main() {
         Window window("Sylva");
         const SystemClock clock;
         Application::Start(clock, std::random_device()());
+        Audio::OpenSpeakers();
         RegisterGameComponents();
         window.Run();
         Application::Shutdown();

@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -26,6 +27,7 @@ void Start(const IClock& clock, std::uint64_t seed) {
 void SetPaused(bool paused) {
     if (std::exchange(Lasting<State>().isPaused, paused) == paused) return;
     if (paused) Input::CancelTouches();
+    Audio::SetSuspended(paused);
     Time::ForgiveStall();
     ComponentHooks::RunApplicationPause(paused);
 }
@@ -56,6 +58,7 @@ void Shutdown() {
     Guarded(ShuttingDown());
     Scenes::Clear();
     Scheduler::Clear();
+    Audio::Shutdown();
 }
 
 Event<>& ShuttingDown() {

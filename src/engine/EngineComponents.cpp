@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/scene/ComponentTypes.h"
@@ -12,6 +13,7 @@ void RegisterEngineComponents() {
     ComponentTypes::Register<Animation, Animator>();
     RegisterPhysicsComponents();
     RegisterGraphicsComponents();
+    RegisterAudioComponents();
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/FrameLoop.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/input/Input.h"
@@ -31,6 +32,7 @@ void RunFrame() {
     ComponentHooks::RunLateUpdate();
     CanvasPass::Run();
     Graphics::Update();
+    Audio::Update();
 
     Scheduler::StepEndOfFrame();
     SceneObject::FinishDestruction();

@@ -13,6 +13,7 @@ from oven import ASSETS, LIBRARY, TOOLS, BakeError, Oven, Step, files_below, pub
 sys.path.append(str(LIBRARY))
 
 import art
+import sound
 
 FONTS = Path("/usr/share/fonts/truetype/quicksand")
 # The folders of JSON, and what each is called among the resources.
@@ -48,12 +49,18 @@ def art_steps(sources, packer):
     return [Step(f"art/{name}", tools + pictures, bake_atlas, (name, pictures, packer)) for name, pictures in atlases.items()]
 
 
+def sound_steps():
+    makers = {"music": sound.bake_score, "sound": sound.bake_recipes}
+    return [Step(f"{folder}/{name}", with_imports(path, TOOLS / "sound.py"), make, (path,))
+            for folder, make in makers.items() for name, path in files_below(ASSETS / folder, "*.py").items()]
+
+
 def bake(options):
     oven = Oven(options.cache)
     sources = gather_sources(oven)
 
     files = {f"Fonts/{name}": path for name, path in files_below(FONTS, "*.ttf").items()}
-    files |= oven.run(art_steps(sources, options.packer))
+    files |= oven.run(sound_steps() + art_steps(sources, options.packer))
     for name, path in sources.items():
         folder, _, rest = name.partition("/")
         if folder in JSON_FOLDERS:

@@ -1,0 +1,73 @@
+#include "engine/audio/AudioDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <algorithm>
+
+namespace Engine {
+
+struct AudioDevice::Handles {
+    ALCdevice* Device = nullptr;
+    ALCcontext* Context = nullptr;
+
+    ~Handles() {
+        alcMakeContextCurrent(nullptr);
+        if (Context) alcDestroyContext(Context);
+        if (Device) alcCloseDevice(Device);
+    }
+};
+
+namespace {
+
+std::unique_ptr<AudioDevice> Adopt(ALCdevice* device, const ALCint* attributes) {
+    if (!device) return nullptr;
+    auto handles = std::make_unique<AudioDevice::Handles>();
+    handles->Device = device;
+    handles->Context = alcCreateContext(device, attributes);
+    if (!handles->Context || !alcMakeContextCurrent(handles->Context)) return nullptr;
+    return std::make_unique<AudioDevice>(std::move(handles));
+}
+
+} // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
+    // Headphone filters would colour sounds that are only panned.
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    return Adopt(alcOpenDevice(nullptr), attributes);
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
+    const ALCint attributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
+    return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+}
+
+AudioDevice::AudioDevice(std::unique_ptr<Handles> handles) : handles(std::move(handles)) {}
+
+AudioDevice::~AudioDevice() = default;
+
+Voice* AudioDevice::FindFreeVoice() {
+    const auto found = std::ranges::find_if(voices, &Voice::IsFree);
+    return found == voices.end() ? nullptr : &*found;
+}
+
+void AudioDevice::Update(float elapsed) {
+    for (Voice& voice : voices) {
+        voice.Update(elapsed);
+    }
+}
+
+void AudioDevice::SetSuspended(bool suspended) {
+    if (suspended) {
+        alcDevicePauseSOFT(handles->Device);
+    } else {
+        alcDeviceResumeSOFT(handles->Device);
+    }
+}
+
+void AudioDevice::Render(std::span<float> samples) {
+    alcRenderSamplesSOFT(handles->Device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+}
+
+} // namespace Engine

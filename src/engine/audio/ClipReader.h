@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/VorbisDecoder.h"
+
+#include <optional>
+
+namespace Engine {
+
+/// A place in a clip from which samples are read on, whether the clip is streamed or held decoded.
+class ClipReader {
+public:
+    ClipReader(std::shared_ptr<const AudioClip> clip, int firstFrame);
+
+    const AudioClip& Clip() const { return *clip; }
+
+    /// Returns the part of `samples` that it filled: all of it, unless the clip has ended and does not loop.
+    std::span<std::int16_t> Read(std::span<std::int16_t> samples, bool loop);
+
+private:
+    void Seek(int frame);
+    std::size_t ReadOn(std::span<std::int16_t> samples);
+
+    std::shared_ptr<const AudioClip> clip;
+    std::optional<VorbisDecoder> stream;
+    std::span<const std::int16_t> unread;
+};
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+#include "engine/audio/VorbisDecoder.h"
+
+#include <stdexcept>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+namespace Engine {
+
+VorbisDecoder::VorbisDecoder(std::span<const std::uint8_t> file)
+    : stream(stb_vorbis_open_memory(file.data(), static_cast<int>(file.size()), nullptr, nullptr), stb_vorbis_close) {
+    if (!stream) throw std::runtime_error("Not an Ogg Vorbis file");
+    const stb_vorbis_info info = stb_vorbis_get_info(stream.get());
+    if (info.channels > 2) throw std::runtime_error("A sound must be mono or stereo");
+    channels = info.channels;
+    sampleRate = static_cast<int>(info.sample_rate);
+}
+
+int VorbisDecoder::CountFrames() {
+    return static_cast<int>(stb_vorbis_stream_length_in_samples(stream.get()));
+}
+
+void VorbisDecoder::Seek(int frame) {
+    if (frame == 0) {
+        stb_vorbis_seek_start(stream.get());
+    } else {
+        stb_vorbis_seek(stream.get(), static_cast<unsigned>(frame));
+    }
+}
+
+int VorbisDecoder::Read(std::span<std::int16_t> samples) {
+    return stb_vorbis_get_samples_short_interleaved(stream.get(), channels, samples.data(),
+                                                    static_cast<int>(samples.size()));
+}
+
+} // namespace Engine

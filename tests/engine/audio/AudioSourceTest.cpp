@@ -1,0 +1,170 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/Application.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/base/Time.h"
+#include "support/EngineTest.h"
+#include "support/Listening.h"
+
+#include <thread>
+
+namespace Engine {
+namespace {
+
+constexpr float Silence = 1e-4f;
+
+class AudioSourceTest : public EngineTest {
+protected:
+    static AudioSource& Play(float hertz, float seconds, bool loop) {
+        AudioSource& source = SceneObject::Create("Sound").AddComponent<AudioSource>();
+        source.Clip = MakeTone(hertz, seconds);
+        source.Loop = loop;
+        source.Play();
+        return source;
+    }
+
+    /// A fifth of a second, once a change has settled.
+    Heard Settled() {
+        Listen(Clock, 0.1);
+        return Listen(Clock, 0.2);
+    }
+};
+
+TEST_F(AudioSourceTest, WithoutADeviceASoundEndsByUnscaledTimeAtItsPitch) {
+    Time::SetTimeScale(0);
+    AudioSource& once = Play(440, 1, false);
+    AudioSource& loop = Play(440, 0.4f, true);
+    once.Pitch = 2;
+
+    RunSeconds(0.45);
+    EXPECT_TRUE(once.IsPlaying());
+    RunSeconds(0.1);
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_TRUE(loop.IsPlaying());
+    EXPECT_NEAR(loop.PlaybackTime(), 0.15, 0.02);
+}
+
+TEST_F(AudioSourceTest, PausingItOrTheProgramHoldsItsPosition) {
+    AudioSource& source = Play(440, 2, false);
+    source.SetPlaybackTime(1);
+    source.Pause();
+    RunSeconds(3);
+    source.UnPause();
+    Application::SetPaused(true);
+    RunSeconds(3);
+    Application::SetPaused(false);
+    RunSeconds(0.5);
+    EXPECT_NEAR(source.PlaybackTime(), 1.5, 0.05);
+}
+
+TEST_F(AudioSourceTest, AMachineWithoutSoundPlaysOnInSilence) {
+    setenv("ALSOFT_DRIVERS", "none-such", 1);
+    Audio::OpenSpeakers();
+    AudioSource& source = Play(440, 1, true);
+    const auto hasGivenUp = [this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return !Logged.empty();
+    };
+    ASSERT_TRUE(RunUntil(hasGivenUp, 30));
+    EXPECT_THAT(Logged.back(), testing::HasSubstr("no sound device"));
+    EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, VolumePitchPanAndMuteAreHeard) {
+    Audio::OpenLoopback();
+    AudioSource& source = Play(440, 1, true);
+    const Heard plain = Settled();
+    const float full = StrengthOf(440, plain.Left);
+    EXPECT_GT(full, 0.25f);
+    EXPECT_NEAR(StrengthOf(440, plain.Right), full, 0.001);
+
+    source.Volume = 0.5f;
+    source.Pitch = 0.75f;
+    EXPECT_NEAR(StrengthOf(330, Settled().Left), full / 2, 0.005);
+
+    source.StereoPan = -1;
+    const Heard panned = Settled();
+    EXPECT_LT(LevelOf(panned.Right), LevelOf(panned.Left) / 10);
+
+    source.Mute = true;
+    EXPECT_LT(LevelOf(Settled().Left), Silence);
+}
+
+TEST_F(AudioSourceTest, APlacedSoundFadesWithDistanceAndFollowsTheListenersTurn) {
+    Audio::OpenLoopback();
+    Transform& ears = SceneObject::Create("Ears").AddComponent<AudioListener>().GetTransform();
+    AudioSource& source = Play(440, 1, true);
+    source.SpatialBlend = 1;
+    source.MinDistance = 2;
+    source.MaxDistance = 10;
+    const float full = LevelOf(Settled().Left);
+
+    source.GetTransform().SetPosition({0, 6, 0});
+    EXPECT_NEAR(LevelOf(Settled().Left), full / 2, 0.002);
+    source.GetTransform().SetPosition({11, 0, 0});
+    EXPECT_LT(LevelOf(Settled().Right), Silence);
+
+    source.GetTransform().SetPosition({5, 0, 0});
+    const Heard ahead = Settled();
+    EXPECT_GT(LevelOf(ahead.Right), 1.5f * LevelOf(ahead.Left));
+    ears.SetLocalEulerAngles({0, 180, 0});
+    EXPECT_NEAR(LevelOf(Settled().Left), LevelOf(ahead.Right), 0.002);
+}
+
+TEST_F(AudioSourceTest, LoopingSeekingPausingAndStoppingNeverClick) {
+    Audio::OpenLoopback();
+    AudioSource& source = Play(100, 0.25f, true);
+    std::vector<float> samples;
+    const auto listen = [&](double seconds) { std::ranges::copy(Listen(Clock, seconds).Left, back_inserter(samples)); };
+
+    listen(2);
+    source.SetPlaybackTime(0.1025f);
+    listen(0.2);
+    source.Pause();
+    listen(0.2);
+    source.UnPause();
+    listen(0.2);
+    source.Stop();
+    listen(0.2);
+    EXPECT_GT(LevelOf(samples), 0.15f);
+    EXPECT_LT(SharpestBend(samples), 0.005f);
+}
+
+TEST_F(AudioSourceTest, ASoundOutlivesItsObjectButALoopDoesNot) {
+    Audio::OpenLoopback();
+    Play(300, 1, true).GetSceneObject().SetActive(false);
+    Play(500, 1, false).GetSceneObject().SetActive(false);
+    DestroyImmediate(Play(700, 1, false).GetSceneObject());
+
+    const Heard heard = Settled();
+    EXPECT_LT(StrengthOf(300, heard.Left), 0.001f);
+    EXPECT_GT(StrengthOf(500, heard.Left), 0.25f);
+    EXPECT_GT(StrengthOf(700, heard.Left), 0.25f);
+    Listen(Clock, 0.7);
+    EXPECT_LT(LevelOf(Settled().Left), Silence);
+}
+
+TEST_F(AudioSourceTest, AnImportantSoundIsHeardAmongTooManyAndNoFrameAllocates) {
+    Audio::OpenLoopback();
+    for (int count = 0; count < 100; ++count) {
+        Play(300, 0.1f, true).Volume = 0.001f;
+    }
+    Settled();
+    AudioSource& music = Play(500, 1, true);
+    music.Priority = 0;
+    music.Play();
+    EXPECT_GT(StrengthOf(500, Settled().Left), 0.25f);
+
+    std::vector<float> samples(Audio::LoopbackSampleRate);
+    Audio::Render(samples);
+    EXPECT_EQ(AllocationsDuring([this] { RunFrames(10); }), 0);
+}
+
+TEST_F(AudioSourceTest, ABrokenFileIsRefused) {
+    Resources::Provide("Broken.ogg", "OggS, but nothing more");
+    EXPECT_THROW(Asset<AudioClip>("Broken"), std::runtime_error);
+}
+
+} // namespace
+} // namespace Engine
