@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "framework/runtime/loadinghandler/ILoadingGUI.h"
+#include "framework/runtime/loadinghandler/IPreloadSingleton.h"
+
+#include <span>
+
+/// Switches scenes under the cover of the small scene "Loading". A switch is asked for with `GameManager::LoadLevel`.
+namespace Zeph::LoadingHandler {
+
+inline constexpr std::string_view GeneratedTypeName = "LoadingHandlerGenerated";
+inline constexpr std::string_view GeneratedFieldName = "IPreloadSingletons";
+inline constexpr std::string_view LoadingSceneName = "Loading";
+inline constexpr std::string_view LoadingSceneLanguageEntry = "loading";
+
+/// The loading screen of the running switch.
+inline Ref<ILoadingGUI> Interface;
+inline bool SaveBetweenSceneChange = true;
+
+/// True from inside `LoadLevel` until the loading screen has finished.
+bool IsLoading();
+
+/// The data loaders that every switch waits for, one after another.
+std::span<IPreloadSingleton* const> IPreloadSingletons();
+void SetIPreloadSingletons(std::vector<IPreloadSingleton*> singletons);
+
+/// The scene names by build index. Setting them also gives the engine its table.
+std::span<const std::string> Scenes();
+void SetScenes(std::vector<std::string> names);
+
+// One whole switch. It is refused, with an error, while another runs and when a scene is unknown.
+Routine LoadingRoutine(int id);
+Routine LoadingRoutine(std::string name);
+Routine LoadingRoutine(const std::vector<int>& ids);
+Routine LoadingRoutine(std::vector<std::string> names);
+
+/// Preloads all the data loaders.
+Routine ProtoSync();
+Routine PreloadSingleton(IPreloadSingleton* singleton);
+
+/// Makes the scene active, tells the listeners, and lets the loading screen finish.
+void ActivateScene(Scene& scene);
+
+} // namespace Zeph::LoadingHandler

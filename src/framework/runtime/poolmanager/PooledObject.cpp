@@ -1,0 +1,36 @@
+#include "framework/runtime/poolmanager/PooledObject.h"
+
+namespace Zeph::PoolManagement {
+
+void SortablePooledObjectBase::Despawn(bool safe) {
+    // Cleared first, because the hooks below may despawn this entry again.
+    if (!std::exchange(InUse, false)) return;
+
+    if (PoolInterface) PoolInterface->Free();
+    // After the pool was cleared and filled again, this index is somebody else's.
+    if (SortInterface && SortInterface->Holds(*this)) SortInterface->Sort(Index);
+    OnDespawn(safe);
+}
+
+void SortablePooledObjectBase::FinalizeObject() {
+    PoolInterface = nullptr;
+    SortInterface = nullptr;
+    OnFinalizeObject();
+}
+
+PooledSceneObject::PooledSceneObject(SceneObject& copy, ISortable& sortable, int index)
+    : SortablePooledObjectBase(index), sceneObject(copy) {
+    PoolInterface = copy.GetComponent<IPoolEvents>();
+    SortInterface = sortable;
+}
+
+void PooledSceneObject::OnReuse() {
+    Activate();
+    sceneObject->SetActive(true);
+}
+
+void PooledSceneObject::OnDespawn(bool safe) {
+    if (sceneObject || !safe) sceneObject->SetActive(false);
+}
+
+} // namespace Zeph::PoolManagement

@@ -1,0 +1,98 @@
+#include "framework/runtime/routines/GameManager.h"
+
+#include "engine/assets/Resources.h"
+#include "framework/runtime/loadinghandler/LoadingHandler.h"
+#include "framework/runtime/routines/RoutineHandler.h"
+
+namespace Zeph {
+namespace {
+
+struct LoadEvents {
+    Event<> started;
+    Event<> beforeLoaded;
+    Event<int> unloaded;
+    Event<int> activated;
+    Event<int> loaded;
+};
+
+} // namespace
+
+void GameManager::LoadLevel(int id) {
+    OnLevelLoadStarted()();
+    NextScene.reset();
+    NextSceneID = id;
+    IsMultiple = false;
+    RoutineHandler::Run(LoadingHandler::LoadingRoutine(id));
+}
+
+void GameManager::LoadLevel(std::string name) {
+    OnLevelLoadStarted()();
+    NextScene = name;
+    NextSceneID = -1;
+    IsMultiple = false;
+    RoutineHandler::Run(LoadingHandler::LoadingRoutine(std::move(name)));
+}
+
+void GameManager::LoadLevel(std::vector<int> ids) {
+    OnLevelLoadStarted()();
+    NextScenes.reset();
+    NextScenesID = ids;
+    IsMultiple = true;
+    RoutineHandler::Run(LoadingHandler::LoadingRoutine(ids));
+}
+
+void GameManager::LoadLevel(std::vector<std::string> names) {
+    OnLevelLoadStarted()();
+    NextScenesID.reset();
+    NextScenes = names;
+    IsMultiple = true;
+    RoutineHandler::Run(LoadingHandler::LoadingRoutine(std::move(names)));
+}
+
+void GameManager::ReloadLevel() {
+    if (!IsMultiple) return LoadLevel(Scenes::Active().Name());
+    if (NextScenes) return LoadLevel(*NextScenes);
+    LoadLevel(NextScenesID.value());
+}
+
+// These four run inside a switch, which a listener that throws must not bring to a halt.
+
+void GameManager::BetweenSceneLoad(bool /*saveStorageManager*/) {
+    Guarded(OnBeforeLevelLoaded());
+    Resources::ReleaseUnused();
+    SetDefault();
+}
+
+void GameManager::OnSceneUnloaded(int sceneIndex) {
+    Guarded([sceneIndex] { OnSceneUnloadedListeners()(sceneIndex); });
+}
+
+void GameManager::OnSceneActivated(int buildIndex) {
+    Guarded([buildIndex] { OnSceneActivatedListeners()(buildIndex); });
+}
+
+void GameManager::OnSceneLoaded(int sceneIndex) {
+    Guarded([sceneIndex] { OnSceneLoadedListeners()(sceneIndex); });
+}
+
+Event<>& GameManager::OnLevelLoadStarted() {
+    return Lasting<LoadEvents>().started;
+}
+
+Event<>& GameManager::OnBeforeLevelLoaded() {
+    return Lasting<LoadEvents>().beforeLoaded;
+}
+
+Event<int>& GameManager::OnSceneUnloadedListeners() {
+    return Lasting<LoadEvents>().unloaded;
+}
+
+Event<int>& GameManager::OnSceneActivatedListeners() {
+    return Lasting<LoadEvents>().activated;
+}
+
+Event<int>& GameManager::OnSceneLoadedListeners() {
+    return Lasting<LoadEvents>().loaded;
+}
+
+} // namespace Zeph
