@@ -19,10 +19,11 @@ def foliage(picture, rng, centre, radius_x, radius_y, tones, leaf_size=0.2):
         share = index / len(tones)
         middle = centre[0] + radius_x * 0.3 * share, centre[1] + radius_y * 0.8 * share
         across, up = radius_x * (1 - 0.62 * share), radius_y * (1 - 0.8 * share)
-        picture.blob(lump(rng, middle, across * 0.92, up * 0.9, 0.06), tone)
+        core = 0.92 - 0.3 * share
+        picture.blob(lump(rng, middle, across * core, up * core, 0.06), tone)
         data = ""
-        for angle in scatter(rng, 0, 360, max(8, round(9 * (across + up) / leaf_size))):
-            x, y = toward((0, 0), angle, rng.uniform(0.72, 1.0))
+        for angle in scatter(rng, 0, 360, max(8, round(11 * (across + up) / leaf_size))):
+            x, y = toward((0, 0), angle, rng.uniform(core - 0.25, 1.0))
             droop = heading((0, 0), (x, y - 0.45)) + rng.uniform(-35, 35)
             data += _small_leaf((middle[0] + x * across, middle[1] + y * up), droop, leaf_size * rng.uniform(0.7, 1.3))
         picture.path(data, tone)

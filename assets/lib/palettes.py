@@ -23,7 +23,7 @@ class Palette:
 PALETTES = {
     "meadow": Palette(
         sky=["#f6e7b0", "#a5d6b6", "#4fa5a6", "#276f8c", "#17386a"], mist="#8cc7b4",
-        rock=["#0b1d2b", "#17384a", "#29596a", "#55939a"], turf=["#17594f", "#2f9460", "#7bd36b", "#dcfa96"],
+        rock=["#0d2231", "#183d4e", "#2b606e", "#5c9c9c"], turf=["#17594f", "#2f9460", "#7bd36b", "#dcfa96"],
         leaves=["#17565a", "#22766a", "#449d74", "#93cf80"], bark=["#173c48", "#275a60", "#a9cf9a"],
         spark="#ffeeb0", petals=["#6f9ff0", "#b9dcff"]),
     "wood": Palette(

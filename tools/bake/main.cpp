@@ -1,12 +1,13 @@
 // The half of the bake that needs the game's own types. It runs after bake.py, and writes into the assets beside it.
 
+#include "BakeLevels.h"
 #include "CheckObjects.h"
 
 #include "engine/base/Log.h"
 #include "game/GameComponents.h"
 #include "game/Sylva.h"
 
-int main(int argc, char** /*argv*/) {
+int main(int argc, char** argv) {
     using namespace Sylva;
     if (argc != 2) {
         Log::Error("usage: sylva-bake SOURCE_FOLDER");
@@ -15,5 +16,6 @@ int main(int argc, char** /*argv*/) {
 
     RegisterGameComponents();
     CheckObjects();
+    BakeLevels(std::string(argv[1]) + "/levels");
     return Log::ErrorCount() == 0 ? 0 : 1;
 }

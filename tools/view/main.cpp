@@ -1,3 +1,5 @@
+#include "LevelView.h"
+
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
 #include "engine/assets/Resources.h"
@@ -18,7 +20,8 @@ using namespace Engine;
 namespace {
 
 constexpr const char* Usage = R"(usage: sylva-view OUT.png [OPTION VALUE]... THING[@X,Y]...
-Draws templates (by path), a scene (Scenes/NAME) or an object written out as JSON, and prints the frame's cost.
+Draws templates (by path), a scene (Scenes/NAME), a level (FILE.level) or an object written out as JSON, and prints
+the frame's cost.
   --size W,H        of one picture, in pixels (1366,768)
   --at X,Y          where the camera looks (0,0); a scene's own camera is left as it is
   --height UNITS    how much of the world it sees (10)
@@ -26,6 +29,7 @@ Draws templates (by path), a scene (Scenes/NAME) or an object written out as JSO
   --time SECONDS    that pass before the first picture (0)
   --frames N        pictures in the strip (1), --every SECONDS apart (0.1), in --columns C (4)
   --run X,Y         moves the last thing, and the camera with it, at that speed
+  --span FROM,TO    draws that stretch of a level as strips with rulers, each --strip UNITS long (50)
 )";
 
 constexpr double FrameSeconds = 1.0 / 60;
@@ -36,6 +40,7 @@ struct Options {
         fields.Add("size", &Options::Size).Add("at", &Options::At).Add("height", &Options::Height);
         fields.Add("background", &Options::Background).Add("time", &Options::Time).Add("run", &Options::Run);
         fields.Add("frames", &Options::Frames).Add("every", &Options::Every).Add("columns", &Options::Columns);
+        fields.Add("span", &Options::Span).Add("strip", &Options::Strip);
     }
 
     Vector2 Size{Screen::DefaultWidth, Screen::DefaultHeight};
@@ -47,6 +52,8 @@ struct Options {
     int Frames = 1;
     double Every = 0.1;
     int Columns = 4;
+    Vector2 Span;
+    float Strip = 50;
     std::vector<std::string> Things;
 };
 
@@ -69,11 +76,15 @@ Options Parse(std::span<char*> arguments) {
     return options;
 }
 
-/// Null for a scene.
+/// Null for a scene or a level.
 SceneObject* Show(const std::string& thing) {
     constexpr std::string_view scenes = "Scenes/";
     if (thing.starts_with(scenes)) {
         Scenes::LoadNow(thing.substr(scenes.size()));
+        return nullptr;
+    }
+    if (thing.ends_with(".level")) {
+        Sylva::ShowLevel(thing);
         return nullptr;
     }
     if (thing.starts_with('{')) {
@@ -100,14 +111,48 @@ void Paste(const Screenshot& picture, Screenshot& strip, int column, int row) {
     }
 }
 
-Screenshot Film(const Options& options, VirtualClock& clock) {
+Camera& MakeCamera(const Options& options) {
     Screen::SetSize(RoundToInt(options.Size.x), RoundToInt(options.Size.y));
     Camera& camera = SceneObject::Create("Viewer").AddComponent<Camera>();
     Scenes::DontDestroyOnLoad(camera.GetSceneObject());
     camera.OrthographicSize = options.Height / 2;
     camera.BackgroundColor = options.Background;
     camera.GetTransform().SetPosition({options.At, CameraZ});
+    return camera;
+}
 
+/// A stretch of a level, in strips that are each as high as what is in them.
+Screenshot Survey(const Options& options, VirtualClock& clock) {
+    constexpr float headroom = 4, footroom = 3;
+    Camera& camera = MakeCamera(options);
+    const std::vector<Vector2> places = Sylva::ShowLevel(options.Things.at(0));
+    Screenshot sheet{Screen::Width(), 0};
+    const float length = std::max(options.Strip, 1.0f);
+    for (float left = options.Span.x; left < options.Span.y; left += length) {
+        float low = Infinity, high = -Infinity;
+        for (const Vector2& place : places) {
+            if (place.x < left || place.x > left + length) continue;
+            low = std::min(low, place.y - footroom);
+            high = std::max(high, place.y + headroom);
+        }
+        if (low > high) continue;
+
+        const Rect world{left, low, length, high - low};
+        Screen::SetSize(sheet.Width, RoundToInt(sheet.Width * world.height / length));
+        camera.OrthographicSize = world.height / 2;
+        camera.GetTransform().SetPosition({world.Center(), CameraZ});
+        clock.Advance(FrameSeconds);
+        RunFrame();
+        Screenshot strip = Graphics::Capture();
+        Sylva::DrawRulers(strip, world);
+        sheet.Pixels.insert(sheet.Pixels.end(), strip.Pixels.begin(), strip.Pixels.end());
+        sheet.Height += strip.Height;
+    }
+    return sheet;
+}
+
+Screenshot Film(const Options& options, VirtualClock& clock) {
+    Camera& camera = MakeCamera(options);
     Ref<SceneObject> last;
     for (const std::string& thing : options.Things)
         last = Show(thing);
@@ -139,7 +184,8 @@ int main(int argc, char** argv) {
     Sylva::RegisterGameComponents();
     Application::Start(clock, 1);
     Guarded([&] {
-        Film(Parse({argv + 2, argv + argc}), clock).SavePng(argv[1]);
+        const Options options = Parse({argv + 2, argv + argc});
+        (options.Span.y > options.Span.x ? Survey : Film)(options, clock).SavePng(argv[1]);
         const FrameCost cost = FrameCost::Of(Graphics::Prepare());
         std::printf("%d draw calls, %d triangles, %.2f screens of fill\n", cost.DrawCalls, cost.Triangles, cost.Fill);
     });

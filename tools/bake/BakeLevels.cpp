@@ -1,0 +1,43 @@
+#include "BakeLevels.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Json.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/Templates.h"
+#include "framework/utilities/files/FileHelper.h"
+#include "game/level/MapData.h"
+#include "levels/LevelCompiler.h"
+
+#include <filesystem>
+
+namespace Sylva {
+namespace {
+
+namespace fs = std::filesystem;
+
+void BakeLevel(const fs::path& source, const fs::path& maps) {
+    const int number = std::atoi(source.stem().c_str());
+    if (number <= 0) throw Levels::LevelError(Format("{0}: a level is named after its number", source.string()));
+    const std::string json =
+        Levels::CompileLevel(FileHelper::ReadAllText(source), source.string(), number, Levels::Purpose::Game);
+
+    for (const MapObject& object : FromJson<MapData>(json).Objects) {
+        if (!Templates::Find(object.Path))
+            throw Levels::LevelError(Format("{0}: there is no template {1}", source.string(), object.Path));
+    }
+    FileHelper::WriteAllText(maps / Format("MapData_{0}.json", number), json);
+}
+
+} // namespace
+
+void BakeLevels(const std::string& folder) {
+    const fs::path maps = fs::path(Paths::ApplicationData()) / "Maps";
+    fs::remove_all(maps);
+    fs::create_directories(maps);
+    if (!fs::exists(folder)) return;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".level") Guarded([&] { BakeLevel(entry.path(), maps); });
+    }
+}
+
+} // namespace Sylva
