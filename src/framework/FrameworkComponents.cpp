@@ -3,12 +3,14 @@
 #include "engine/EngineComponents.h"
 #include "framework/Zeph.h"
 #include "framework/runtime/RuntimeComponents.h"
+#include "framework/utilities/scene/SceneScripts.h"
 
 namespace Zeph {
 
 void RegisterFrameworkComponents() {
     RegisterEngineComponents();
     RegisterRuntimeComponents();
+    RegisterUtilityComponents();
 }
 
 } // namespace Zeph

@@ -42,4 +42,9 @@ bool IsUpper(char32_t character) {
     return iswupper_l(character, NeutralLocale()) != 0;
 }
 
+int Compare(std::string_view a, std::string_view b) {
+    const int order = ToLower(a).compare(ToLower(b));
+    return order != 0 ? order : b.compare(a);
+}
+
 } // namespace Zeph::Unicode

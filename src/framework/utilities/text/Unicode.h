@@ -13,4 +13,7 @@ std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 bool IsUpper(char32_t character);
 
+/// Below, at or above 0, in the order of a dictionary: case only decides between equal words, lower case first.
+int Compare(std::string_view a, std::string_view b);
+
 } // namespace Zeph::Unicode

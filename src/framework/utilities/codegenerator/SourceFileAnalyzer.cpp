@@ -1,0 +1,35 @@
+#include "framework/utilities/codegenerator/SourceFileAnalyzer.h"
+
+#include "framework/utilities/files/DirectoryHelper.h"
+#include "framework/utilities/files/FileHelper.h"
+#include "framework/utilities/files/PathHelper.h"
+
+#include <algorithm>
+
+namespace Zeph::SourceFileAnalyzer {
+
+const std::string& FileDescriptor::FileContent() const {
+    if (!fileContent) fileContent = FileHelper::ReadAllText(FilePath);
+    return *fileContent;
+}
+
+const std::vector<FileDescriptor>& SourceFiles() {
+    static const std::vector<FileDescriptor> sourceFiles = [] {
+        std::vector<FileDescriptor> found;
+        for (const FileInfo& file : DirectoryHelper::GetFiles(PathHelper::AssetFolder())) {
+            if (file.Extension == ".cpp" || file.Extension == ".h") found.emplace_back(file.FullName);
+        }
+        return found;
+    }();
+    return sourceFiles;
+}
+
+bool IsStringUsedInFile(std::span<const FileDescriptor> sourcesFiles, std::string_view findMe,
+                        std::string_view excludeFile) {
+    return std::ranges::any_of(sourcesFiles, [&](const FileDescriptor& file) {
+        constexpr auto NotFound = std::string::npos;
+        return file.FilePath.find(excludeFile) == NotFound && file.FileContent().find(findMe) != NotFound;
+    });
+}
+
+} // namespace Zeph::SourceFileAnalyzer

@@ -1,0 +1,120 @@
+#include "framework/utilities/codegenerator/AssemblyTypeResolver.h"
+#include "framework/utilities/codegenerator/Attributes.h"
+#include "framework/utilities/codegenerator/DescribedTypes.h"
+#include "framework/utilities/codegenerator/GeneratorSettings.h"
+#include "framework/utilities/codegenerator/TypeMetadata.h"
+#include "framework/utilities/codegenerator/UnusedCodeStripper.h"
+#include "framework/utilities/diagnostics/DebugHelper.h"
+#include "framework/utilities/files/FileHelper.h"
+#include "support/EngineTest.h"
+
+namespace Zeph {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+using CodeGeneratorTest = EngineTest;
+
+struct IPlant {
+    static constexpr std::string_view TypeName = "Garden.IPlant";
+    static void Describe(Fields<IPlant>& fields) { fields.Mark(DefineAttribute("PLANTS")); }
+    virtual ~IPlant() = default;
+    virtual void Grow() = 0;
+};
+
+struct Fern : IPlant {
+    static constexpr std::string_view TypeName = "Garden.Bed+Fern";
+    void Grow() override {}
+};
+
+TEST_F(CodeGeneratorTest, TypesAreNamedAsInSource) {
+    using namespace TypeExtension;
+    EXPECT_EQ(GetName(TypeOf<std::map<std::string, std::vector<int>>>()), "Dictionary<String, List<Int32>>");
+    EXPECT_EQ(GetName(TypeOf<IPlant>()), "IPlant");
+    EXPECT_EQ(GetFullName(TypeOf<IPlant>()), "Garden.IPlant");
+    EXPECT_EQ(GetName(TypeOf<std::array<Fern, 2>>()), "Garden.Bed.Fern[]");
+
+    EXPECT_EQ(GetDictionaryValueElementType(TypeOf<std::vector<int>>()), nullptr);
+    EXPECT_THROW(GetListElementType(TypeOf<std::array<int, 2>>()), std::out_of_range);
+    EXPECT_TRUE(IsSubclassOfRawGeneric(&TypeOf<VaryingIntList>(), "BufferedList"));
+    EXPECT_TRUE(HasCustomAttribute(TypeOf<Fern>(), typeid(DefineAttribute)));
+    EXPECT_FALSE(HasCustomAttribute(TypeOf<Fern>(), typeid(DefineAttribute), false));
+}
+
+TEST_F(CodeGeneratorTest, MetadataIsMadeOnceAndSeesIntoContainers) {
+    const TypeMetadata& array = TypeMetadata::Get(TypeOf<std::array<int, 2>>());
+    EXPECT_TRUE(array.IsArray() && !array.IsList());
+    EXPECT_EQ(&array.GetFirstGenericArgument(), &TypeMetadata::Get(TypeOf<int>()));
+
+    const TypeMetadata& varying = TypeMetadata::Get(TypeOf<VaryingUInt16List>());
+    EXPECT_TRUE(varying.IsVaryingUInt16List() && !varying.IsBufferedList());
+    EXPECT_TRUE(varying.GetFirstGenericArgument().IsUInt16());
+
+    std::string arguments;
+    for (const TypeMetadata* each : TypeMetadata::Get(TypeOf<std::map<int, Fern>>()).GetGenericArguments()) {
+        arguments += each->IsPrimitive() ? "primitive " : each->Namespace();
+    }
+    EXPECT_EQ(arguments, "primitive Garden");
+
+    using Entry = ShaderConstantGeneratorSettings::ShaderPropertyEntry;
+    EXPECT_EQ(Entry{"_Color"}.GeneratedVariableName(), "_ColorId");
+    EXPECT_LT(Entry{"alpha"}.CompareTo({"x", "Beta"}), 0);
+}
+
+TEST_F(CodeGeneratorTest, ABrokenAssemblyIsReportedOnceAndPassedOver) {
+    const std::vector<Assembly> assemblies{
+        {"Broken", []() -> TypeList { throw std::runtime_error("unreadable"); }},
+        {"Garden",
+         [] {
+             return TypeList{&TypeOf<int>(), &TypeOf<IPlant>(), &TypeOf<Fern>()};
+         }},
+    };
+    EXPECT_THAT(AssemblyTypeResolver::ResolveClassesByInterfaceType(TypeOf<IPlant>(), assemblies),
+                ElementsAre(&TypeOf<Fern>()));
+    EXPECT_EQ(AssemblyTypeResolver::ResolveClassByType(TypeExtension::IsInterface, assemblies), &TypeOf<IPlant>());
+    EXPECT_THAT(TakeErrors(), ElementsAre("Cannot load assembly types from: Broken"));
+}
+
+TEST_F(CodeGeneratorTest, TheStripperGuardsWhatNoSourceUses) {
+    const std::string source = DataFolder + "/Hero.cpp";
+    const std::string output = DataFolder + "/Keys.h";
+    FileHelper::WriteAllText(source, "Keys.B Keys.a");
+    FileHelper::WriteAllText(output, "Keys.c");
+    const auto generate = [&](UnusedCodeStripperContext context) {
+        context.TypeName = "Keys";
+        context.AbsolutePath = output;
+        context.Codes = {{"c;", "Keys.c", "c"}, {"B;", "Keys.B", "B"}, {"a;", "Keys.a", "a"}};
+        using SourceFileAnalyzer::FileDescriptor;
+        const bool written = UnusedCodeStripper::Generate(context, {{FileDescriptor(output), FileDescriptor(source)}});
+        return written ? FileHelper::ReadAllText(output) : "unchanged";
+    };
+
+    const std::string header = "#if EDITOR\n#define NO_STRIP\n#endif\n\n";
+    EXPECT_EQ(generate({.NameSpace = "Game"}),
+              header + "namespace Game\n{\n\n    public partial class Keys\n    {\n\n        a;\n        B;\n"
+                       "\n#if NO_STRIP\n        c;\n#endif\n\n    }\n}\n");
+    EXPECT_EQ(generate({.SourceFileFilter = "nowhere"}),
+              header + "#if NO_STRIP\npublic partial class Keys\n{\n\n    a;\n    B;\n    c;\n\n}\n#endif");
+    EXPECT_EQ(generate({.EmitEditorOnlyFields = false}), "public partial class Keys\n{\n\n    a;\n    B;\n\n}\n");
+    EXPECT_EQ(generate({.EmitEditorOnlyFields = false}), "unchanged");
+}
+
+TEST_F(CodeGeneratorTest, DebugTimingsAreGroupedAndCallersNamed) {
+    using namespace DebugHelper;
+    EXPECT_THROW(TimeMethod([] { throw std::runtime_error("lost"); }, "idle"), std::runtime_error);
+    TimeMethodLog("idle");
+    for (int i = 0; i < 3; ++i)
+        TimeMethod([] {}, "idle");
+    TimeMethodLog("idle");
+    LogMethodName("here");
+    LogMethodName(0);
+    EXPECT_THAT(Logged, ElementsAre("Invalid group", "idle: Count: 3", StartsWith("Ticks: Min: "),
+                                    StartsWith("Milliseconds: Min: "), "TestBody: here", "LogMethodName"));
+
+    EXPECT_EQ(CurrentMethodName(1000), "cannot find method");
+    const int oneSite = GetLineNumber();
+    EXPECT_NE(GetLineNumber(), oneSite);
+}
+
+} // namespace
+} // namespace Zeph
