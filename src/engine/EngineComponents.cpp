@@ -6,6 +6,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/scene/ComponentTypes.h"
+#include "engine/ui/UIComponents.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ void RegisterEngineComponents() {
     ComponentTypes::Register<Animation, Animator>();
     RegisterPhysicsComponents();
     RegisterGraphicsComponents();
+    RegisterUIComponents();
     RegisterAudioComponents();
 }
 
