@@ -2,6 +2,7 @@
 
 #include "engine/EngineComponents.h"
 #include "framework/Zeph.h"
+#include "framework/content/uitools/UIToolsComponents.h"
 #include "framework/runtime/RuntimeComponents.h"
 #include "framework/utilities/scene/SceneScripts.h"
 
@@ -11,6 +12,7 @@ void RegisterFrameworkComponents() {
     RegisterEngineComponents();
     RegisterRuntimeComponents();
     RegisterUtilityComponents();
+    RegisterUIToolsComponents();
 }
 
 } // namespace Zeph

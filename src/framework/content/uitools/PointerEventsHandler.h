@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/MethodCall.h"
+#include "engine/ui/Selectable.h"
+#include "framework/Zeph.h"
+
+namespace Zeph {
+
+/// A control whose template binds the press, the release and the click each by itself.
+class PointerEventsHandler final : public Selectable, public IPointerClickHandler {
+public:
+    static constexpr std::string_view TypeName = "PointerEventsHandler";
+    static void Describe(Fields<PointerEventsHandler>& fields);
+
+    void OnPointerDown(PointerEventData& pointer) override;
+    void OnPointerUp(PointerEventData& pointer) override;
+    void OnPointerClick(PointerEventData& pointer) override;
+
+    MethodCall onPointerDown;
+    MethodCall onPointerUp;
+    MethodCall onPointerClick;
+};
+
+} // namespace Zeph

@@ -1,0 +1,81 @@
+#include "framework/content/uitools/UIGraphicRaycaster.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/platform/Screen.h"
+#include "framework/content/uitools/UIGraphicRegistry.h"
+
+namespace Zeph {
+namespace {
+
+float DistanceToPlaneOf(const Transform& transform, const Ray& ray) {
+    const Vector3 normal = transform.Forward();
+    return glm::dot(normal, transform.Position() - ray.origin) / glm::dot(normal, ray.direction);
+}
+
+bool Covers(const Graphic& graphic, const Camera* camera, Vector2 screenPoint) {
+    if (!camera) return graphic.GetRectTransform().Contains(screenPoint);
+    const Ray ray = camera->ScreenPointToRay(screenPoint);
+    const Vector3 point = ray.origin + ray.direction * DistanceToPlaneOf(graphic.GetTransform(), ray);
+    return graphic.GetRectTransform().LocalRect().Contains(graphic.GetTransform().InverseTransformPoint(point));
+}
+
+} // namespace
+
+void UIGraphicRaycaster::Describe(Fields<UIGraphicRaycaster>& fields) {
+    fields.Add("ignoreReversedGraphics", &UIGraphicRaycaster::ignoreReversedGraphics);
+}
+
+void UIGraphicRaycaster::Raycast(const Canvas& canvas, const Camera* eventCamera, Vector2 pointerPosition,
+                                 BufferedList<UIRaycastReceiver*>& results) {
+    const int first = results.Length;
+    for (UIRaycastReceiver* const receiver : UIGraphicRegistry::GetGraphicsForCanvas(&canvas)) {
+        if (receiver->Depth() == -1) continue;
+        const Graphic& graphic = *receiver->Target;
+        if (graphic.IsCulled() || !Covers(graphic, eventCamera, pointerPosition)) continue;
+        if (!graphic.Raycast(pointerPosition)) continue;
+
+        int place = results.Length;
+        while (place > first && results[place - 1]->Depth() < receiver->Depth())
+            --place;
+        results.Insert(place, receiver);
+    }
+}
+
+void UIGraphicRaycaster::Raycast(Vector2 position, std::vector<RaycastResult>& results) {
+    if (!canvas() || glm::clamp(position, Vector2(0), Screen::Size()) != position) return;
+
+    const Camera* const camera = eventCamera();
+    const Vector3 viewDirection = camera ? camera->GetTransform().Forward() : Vector3(0, 0, 1);
+    m_RaycastResults.Clear();
+    Raycast(*canvas(), camera, position, m_RaycastResults);
+
+    for (const UIRaycastReceiver* const receiver : m_RaycastResults) {
+        const Transform& hit = receiver->GetTransform();
+        if (ignoreReversedGraphics && glm::dot(hit.Forward(), viewDirection) <= 0) continue;
+        const float distance = camera ? DistanceToPlaneOf(hit, camera->ScreenPointToRay(position)) : 0;
+        if (distance < 0) continue;
+        results.push_back({.Object = receiver->GetSceneObject(),
+                           .Raycaster = this,
+                           .Distance = distance,
+                           .ScreenPosition = position,
+                           .Index = static_cast<int>(results.size()),
+                           .Depth = receiver->Depth(),
+                           .SortingOrder = canvas()->SortingOrder});
+    }
+}
+
+int UIGraphicRaycaster::SortOrderPriority() const {
+    return IsOverlay() ? canvas()->SortingOrder : BaseRaycaster::SortOrderPriority();
+}
+
+int UIGraphicRaycaster::RenderOrderPriority() const {
+    return IsOverlay() ? canvas()->RenderOrder() : BaseRaycaster::RenderOrderPriority();
+}
+
+Camera* UIGraphicRaycaster::eventCamera() const {
+    if (!canvas() || IsOverlay()) return nullptr;
+    if (canvas()->WorldCamera || canvas()->Mode == RenderMode::ScreenSpaceCamera) return canvas()->WorldCamera.Get();
+    return Camera::Main().Get();
+}
+
+} // namespace Zeph
