@@ -3,6 +3,7 @@
 #include "engine/EngineComponents.h"
 #include "framework/Zeph.h"
 #include "framework/content/uitools/UIToolsComponents.h"
+#include "framework/content/audio/SoundComponents.h"
 #include "framework/runtime/RuntimeComponents.h"
 #include "framework/utilities/scene/SceneScripts.h"
 
@@ -13,6 +14,7 @@ void RegisterFrameworkComponents() {
     RegisterRuntimeComponents();
     RegisterUtilityComponents();
     RegisterUIToolsComponents();
+    RegisterSoundComponents();
 }
 
 } // namespace Zeph

@@ -24,6 +24,8 @@ struct Collision2D {
     Collider2D& Other;
     /// Points away from the other collider: up for one who lands on it.
     Vector2 Normal;
+    /// How the other collider's body moved, seen from this one's, before the step slowed either.
+    Vector2 RelativeVelocity;
 };
 
 /// For components that want to know when two solid colliders touch. A kinematic body hears it too, though nothing

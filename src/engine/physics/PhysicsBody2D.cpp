@@ -30,6 +30,10 @@ Vector2 PhysicsBody2D::Velocity() const {
     return simulated ? FromBox2D(simulated->Body.GetLinearVelocity()) : Vector2(0, 0);
 }
 
+Vector2 PhysicsBody2D::VelocityBeforeStep() const {
+    return simulated ? simulated->VelocityBeforeStep : Vector2(0, 0);
+}
+
 void PhysicsBody2D::SetVelocity(Vector2 velocity) {
     if (simulated && constraints != BodyConstraints::FreezeAll) simulated->SetVelocity(velocity);
 }

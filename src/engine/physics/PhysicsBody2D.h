@@ -32,6 +32,8 @@ public:
     /// Zero, and not to be set, while the body is disabled.
     Vector2 Velocity() const;
     void SetVelocity(Vector2 velocity);
+    /// What it was as the last step began.
+    Vector2 VelocityBeforeStep() const;
     /// In degrees a second, anticlockwise.
     float AngularVelocity() const;
     void SetAngularVelocity(float degrees);

@@ -101,6 +101,7 @@ void SimulatedBody::Synchronize() {
 void SimulatedBody::BeginStep(float step) {
     if (isAnimated) FollowAnimation(step);
     beforeStep = BodyPose();
+    VelocityBeforeStep = FromBox2D(Body.GetLinearVelocity());
 }
 
 void SimulatedBody::Show(float share) {

@@ -50,6 +50,7 @@ public:
     b2Body& Body;
     Transform& Target;
     PhysicsBody2D* const Owner;
+    Vector2 VelocityBeforeStep{0, 0};
 
 private:
     /// Where the transform was put, and in the frame of which time.

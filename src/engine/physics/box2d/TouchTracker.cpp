@@ -27,6 +27,11 @@ bool IsInWorld(const Ref<Collider2D>& collider) {
     return collider && collider->IsActiveAndEnabled();
 }
 
+Vector2 ApproachOf(Collider2D& collider) {
+    const Ref<PhysicsBody2D> body = collider.AttachedBody();
+    return body ? body->VelocityBeforeStep() : Vector2(0, 0);
+}
+
 } // namespace
 
 bool TouchTracker::Touch::operator==(const Touch& other) const {
@@ -99,8 +104,9 @@ void TouchTracker::Tell(const Touch& touch, Phase phase) {
 
         const Ref<PhysicsBody2D> body = own->AttachedBody();
         const bool isBodyElsewhere = body && &body->GetSceneObject() != &own->GetSceneObject();
-        Tell(*own, {*other, normal}, touch.IsTrigger, phase);
-        if (isBodyElsewhere && body && stillHolds()) Tell(*body, {*other, normal}, touch.IsTrigger, phase);
+        const Collision2D collision{*other, normal, ApproachOf(*other) - ApproachOf(*own)};
+        Tell(*own, collision, touch.IsTrigger, phase);
+        if (isBodyElsewhere && body && stillHolds()) Tell(*body, collision, touch.IsTrigger, phase);
     };
     tellSide(touch.First, touch.Second, touch.Normal);
     tellSide(touch.Second, touch.First, -touch.Normal);

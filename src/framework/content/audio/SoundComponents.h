@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Zeph {
+
+void RegisterSoundComponents();
+
+} // namespace Zeph
