@@ -2,8 +2,8 @@
 
 #include "engine/EngineComponents.h"
 #include "framework/Zeph.h"
-#include "framework/content/uitools/UIToolsComponents.h"
 #include "framework/content/audio/SoundComponents.h"
+#include "framework/content/uitools/UIToolsComponents.h"
 #include "framework/runtime/RuntimeComponents.h"
 #include "framework/utilities/scene/SceneScripts.h"
 
