@@ -2,7 +2,7 @@
 
 from score import Score
 
-score = Score(tempo=138, eighths=8, loudness=-23.5)
+score = Score(tempo=138, eighths=8, loudness=-24)
 
 flute = score.part("flute", level=-7, pan=0.1, reverb=0.55)
 violins = score.part("strings", level=-6, pan=-0.2, reverb=0.6)

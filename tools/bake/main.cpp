@@ -4,6 +4,7 @@
 #include "CheckObjects.h"
 
 #include "engine/base/Log.h"
+#include "framework/content/audio/AudioManager.h"
 #include "game/GameComponents.h"
 #include "game/Sylva.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     }
 
     RegisterGameComponents();
+    // Loading the table of sounds opens every clip that it names.
+    Guarded(AudioManager::Instance);
     CheckObjects();
     BakeLevels(std::string(argv[1]) + "/levels");
     return Log::ErrorCount() == 0 ? 0 : 1;
