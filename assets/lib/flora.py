@@ -122,24 +122,25 @@ def vine(picture, rng, top, length, paint, leaf_size=0.13):
     spine = [(top[0] + sway * math.sin(phase + drop * 3), top[1] - drop)
              for drop in spread(0, length, max(3, round(length / leaf_size * 1.2)))]
     picture.line(spine, paint, leaf_size * 0.18)
-    leaves = (_small_leaf(place, -90 + (48 if index % 2 else -48) + rng.uniform(-18, 18), leaf_size * rng.uniform(0.8, 1.3))
+    leaves = (_small_leaf(place, -90 - 48 * (-1) ** index + rng.uniform(-18, 18), leaf_size * rng.uniform(0.8, 1.3))
               for index, place in enumerate(spine))
     picture.path("".join(leaves), paint)
     return spine[-1]
 
 
 def toadstool(picture, rng, foot, height, radius, stem, cap, light=None, lean=0):
-    """A mushroom. `cap` runs from the brim to the crown; `light` is the colour of its gills and spots, if they shine."""
+    """A mushroom. `cap` runs from the brim to the crown; `light` makes its gills and spots shine."""
     spine = curl(foot, 90 - lean * 1.6, height, lean * 1.3)
     if light:
-        picture.glow(spine[-1], radius * 2.1, light, 0.5)
-    picture.polygon(ribbon(spine, lambda share: radius * (0.2 + 0.22 * (1 - share) ** 3 + 0.08 * share ** 8)),
-                    picture.shaded(stem, stem, mix(stem, light or cap[0], 0.5)))
+        picture.glow(spine[-1], radius * 1.7, light, 0.55)
     with picture.group(spine[-1], -lean * 0.6, radius):
         picture.ellipse((0, 0.02), 0.97, 0.19, light or mix(stem, cap[0], 0.5))
         for angle in spread(180, 360, 15):
             x, y = toward((0, 0), angle, 1)
             picture.line([(x * 0.12, 0.06), (x * 0.93, 0.02 + y * 0.17)], mix(stem, cap[0], 0.6), 0.018, opacity=0.6)
+    picture.polygon(ribbon(spine, lambda share: radius * (0.2 + 0.22 * (1 - share) ** 3 + 0.08 * share ** 8)),
+                    picture.shaded(stem, stem, mix(stem, light or cap[0], 0.5)))
+    with picture.group(spine[-1], -lean * 0.6, radius):
         dome = rng.uniform(0.5, 0.72)
         picture.blob([(-1.02, 0.02), (-1.02, 0.02), (-0.68, dome * 0.7), (0, dome), (0.68, dome * 0.7), (1.02, 0.02),
                       (1.02, 0.02), (0.55, 0.11), (-0.55, 0.11)], picture.shaded(*cap))

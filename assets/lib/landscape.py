@@ -14,11 +14,17 @@ LAYER_TEXELS = 2040
 
 
 @contextmanager
-def sky(name, colours, mist, horizon=0.2):
-    """An opaque sky: `colours` rise from the horizon, and below it lies mist."""
+def sky(name, colours, mist, horizon, shade=None):
+    """An opaque sky: `colours` rise from the horizon, and below it lies mist.
+
+    `shade` dims its left side, where Sylva runs and must stand out.
+    """
     picture = Picture(-9, -5.125, 9, 5.125, 56)
     picture.cover(picture.vertical(horizon, 5.4, *colours))
     picture.cover(picture.vertical(horizon, -5.2, fade(mist[0], 0), (0.3, mist[0]), mist[1]))
+    if shade:
+        picture.cover(picture.linear((-9, 0), (3, 0), fade(shade, 0.6), fade(shade, 0.3), fade(shade, 0.08),
+                                     fade(shade, 0)))
     yield picture
     picture.save(name)
 
@@ -89,10 +95,11 @@ def cumulus(picture, rng, foot, width, height, tones):
             billows.append(((foot[0] + x, foot[1] + height * row * (1 - (x / span) ** 2 * 0.75) - radius), radius))
         top = foot[1] + height * row
         for shade in spread(0, 1, 6):
-            body = picture.vertical(foot[1] - height * 0.05, top, tones[0], mix(tones[2], tones[1], lerp(0.6 * (1 - row), 1, shade)))
+            body = picture.vertical(foot[1] - height * 0.05, top, tones[0],
+                                    mix(tones[2], tones[1], lerp(0.6 * (1 - row), 1, shade)))
             for (x, y), radius in billows:
-                picture.ellipse((x - shade * radius * 0.18, y - shade * radius * 0.3), radius * 1.25 * (1 - shade * 0.12),
-                                radius * (1 - shade * 0.12), body)
+                picture.ellipse((x - shade * radius * 0.18, y - shade * radius * 0.3),
+                                radius * 1.25 * (1 - shade * 0.12), radius * (1 - shade * 0.12), body)
         picture.polygon([(foot[0] - span, foot[1] - height * 0.2), *(centre for centre, _ in billows),
                          (foot[0] + span, foot[1] - height * 0.2)], body)
 
@@ -131,7 +138,8 @@ def sky_isle(picture, rng, centre, half, rock, top):
 def sprigs(picture, rng, foot, height, tones):
     """Stalks of round leaves."""
     for index, side in enumerate((0.1, -0.5, 0.6, -1, 1)):
-        stalk = curl((foot[0] + side * 0.5, foot[1]), 90 - side * 22, height * (0.9 - abs(side) * 0.17), -side * 50 - 12, 7)
+        stalk = curl((foot[0] + side * 0.5, foot[1]), 90 - side * 22, height * (0.9 - abs(side) * 0.17),
+                     -side * 50 - 12, 7)
         tone = ramp(tones, index / 4)
         picture.line(stalk, tone, 0.05)
         for step, place in enumerate(stalk[1:]):

@@ -43,7 +43,8 @@ def boulder(picture, rng, x, half, height, tones, wear=0.14):
     picture.polygon(shape, picture.shaded(tones[0], tones[1]))
     knot = x + half * 0.2, height * 0.58
     with picture.group(clip=straight(shape)):
-        picture.polygon([between(outline[1], outline[2], 0.6), *moved(outline[2:5], 0.03, 0.03), knot], mix(*tones[1:], 0.7))
+        picture.polygon([between(outline[1], outline[2], 0.6), *moved(outline[2:5], 0.03, 0.03), knot],
+                        mix(*tones[1:], 0.7))
         picture.polygon([knot, outline[4], outline[5], (x + half * 0.45, -0.2)], mix(*tones[1:], 0.2))
 
 

@@ -71,7 +71,8 @@ def blade(base, angle, length, width, bend=0):
 
 def lump(rng, centre, radius_x, radius_y, roughness=0.15, count=9):
     """An uneven ellipse."""
-    directions = [toward((0, 0), angle, 1 + rng.uniform(-roughness, roughness)) for angle in scatter(rng, 0, 360, count)]
+    directions = [toward((0, 0), angle, 1 + rng.uniform(-roughness, roughness))
+                  for angle in scatter(rng, 0, 360, count)]
     return [(centre[0] + x * radius_x, centre[1] + y * radius_y) for x, y in directions]
 
 

@@ -84,10 +84,12 @@ class Terrain:
         for outline, middle, lit in stones:
             if self.seam and 0.15 < lit < 0.8 and rng.random() < 0.3:
                 for width, opacity in ((0.12, 0.3), (0.03, 0.9)):
-                    picture.path(straight(outline[:3], closed=False), stroke=self.seam, stroke_width=width, opacity=opacity * min(1, lit * 1.6))
+                    picture.path(straight(outline[:3], closed=False), stroke=self.seam, stroke_width=width,
+                                 opacity=opacity * min(1, lit * 1.6))
         for outline, middle, lit in stones:
             lit *= rng.uniform(0.72, 1.05)
-            inset = [between(corner, middle, min(0.5, 0.04 / max(math.dist(corner, middle), 0.01))) for corner in outline]
+            inset = [between(corner, middle, min(0.5, 0.04 / max(math.dist(corner, middle), 0.01)))
+                     for corner in outline]
             foot = min(inset, key=lambda corner: corner[1] + corner[0] * 0.4)
             picture.polygon(rounded(inset, self.wear), ramp(rock, lit))
             picture.polygon(rounded([between(corner, foot, 0.075) for corner in inset], self.wear),
@@ -99,13 +101,15 @@ class Terrain:
 
     def _face(self, rng, half):
         def jut(outline):
-            reach = half + rng.uniform(0.1, 0.65)
+            reach = min(half + 0.65, max(half, min(abs(x) for x, _ in outline) + 0.3) + rng.uniform(0, 0.4))
             return [(min(max(x, -reach), reach), y) for x, y in outline]
 
         picture = Picture(-half - 0.7, -FACE_DEPTH, half + 0.7, 0, PPU)
         bounds = [(-half - 0.65, -FACE_DEPTH), (half + 0.65, -FACE_DEPTH), (half + 0.65, -0.12), (-half - 0.65, -0.12)]
-        picture.rect(-half - 0.05, -FACE_DEPTH, half + 0.05, -0.12, picture.shaded(*(ramp(self.palette.rock, lit) for lit in (0, 0.2))))
-        self._stones(picture, rng, bounds, lambda x, y: abs(x) < half + 0.25 and y > 0.6 - FACE_DEPTH, self._daylight, jut)
+        picture.rect(0.4 - half, -FACE_DEPTH, half - 0.4, -0.12,
+                     picture.shaded(*(ramp(self.palette.rock, lit) for lit in (0, 0.2))))
+        self._stones(picture, rng, bounds, lambda x, y: abs(x) < half + 0.4 and y > 0.6 - FACE_DEPTH, self._daylight,
+                     jut)
         self.inlay(picture, rng, -half + 0.2, half - 0.2, FACE_DEPTH - 1.2)
         return picture
 
@@ -113,8 +117,8 @@ class Terrain:
         """The stones of a cliff that faces left."""
 
         def jut(outline):
-            reach = rng.uniform(-0.1, 0.2)
-            return [(min(x + reach + rng.uniform(-0.05, 0.05), 0.36) if x < 0.01 else x, y) for x, y in outline]
+            outer, inner = rng.uniform(-0.08, 0.2), rng.uniform(1, 1.4)
+            return [(outer + rng.uniform(-0.05, 0.05) if x < 0.01 else min(x, inner), y) for x, y in outline]
 
         bounds = [(0, bottom), (1.4, bottom), (1.4, top), (0, top)]
         self._stones(picture, rng, bounds, lambda x, y: x < 0.95, light, jut)
@@ -129,9 +133,11 @@ class Terrain:
         self._edge(picture, rng, 0.15, -CLIFF_HEIGHT - 0.15, lambda x, y: 0.36 - x * 0.36)
         return picture
 
-    def _turf(self, picture, rng, left, right, hang=1.0):
+    def _turf(self, picture, rng, left, right, hang=1.0, lap=0):
+        """`lap` carries the bright edge on past both ends, over whatever the fringe covers of the next piece."""
         turf = self.palette.turf
-        grass(picture, rng, left + 0.03, right - 0.03, 0, self.blades, [mix(turf[0], turf[1], 0.7), turf[1], turf[2]], 26)
+        grass(picture, rng, left + 0.03, right - 0.03, 0, self.blades, [mix(turf[0], turf[1], 0.7), turf[1], turf[2]],
+              26)
         rows = ((fade(self.palette.rock[0], 0.45), 0.66), (turf[0], 0.54), (turf[1], 0.37), (turf[2], 0.21))
         for tone, reach in rows:
             reach *= hang
@@ -139,13 +145,14 @@ class Terrain:
             for x in scatter(rng, left, right, round((right - left) * 8)):
                 data += self._tongue(rng, x, reach * rng.uniform(0.62, 1.1))
             picture.path(data, tone)
-        picture.line([(left, -0.035), (right, -0.035)], turf[3], 0.07)
+        picture.line([(left - lap, -0.035), (right + lap, -0.035)], turf[3], 0.07)
 
     def _tongue(self, rng, x, length):
         """Path data of one piece of the turf's fringe."""
         if self.fringe == "drips":
             half, length = rng.uniform(0.05, 0.1), length * rng.choice((0.7, 0.8, 0.9, 1.35))
-            return f"M{x - half:.3f} -0.03h{2 * half:.3f}V{half - length:.3f}a{half:.3f} {half:.3f} 0 0 0 {-2 * half:.3f} 0Z"
+            return straight(rounded([(x - half, -0.03), (x + half, -0.03), (x + half, -length), (x - half, -length)],
+                                    half))
         if self.fringe == "shards":
             return f"M{x - 0.17:.3f} -0.03h0.34L{x + rng.uniform(-0.1, 0.1):.3f} {-length:.3f}Z"
         return smooth(leaf((x, -0.02), -90 + rng.uniform(-20, 20), length, 0.12 + length * 0.16, rng.uniform(-25, 25)))
@@ -158,7 +165,7 @@ class Terrain:
 
     def _turf_strip(self, rng, half):
         picture = Picture(-half - 0.3, -0.95, half + 0.3, 0.4, PPU)
-        self._turf(picture, rng, -half, half)
+        self._turf(picture, rng, -half, half, lap=0.1)
         return picture
 
     def _lip_piece(self, rng):
@@ -166,6 +173,7 @@ class Terrain:
         self._creeper(picture, rng, (0.04, -0.1), 1.5)
         self._creeper(picture, rng, (0.34, -0.1), 0.95)
         self._turf(picture, rng, 0.03, 0.6, 1.1)
+        picture.line([(0.5, -0.035), (0.8, -0.035)], self.palette.turf[3], 0.07)
         return picture
 
     def _island(self, rng, half):
@@ -177,7 +185,8 @@ class Terrain:
         def jut(outline):
             """Draws the lowest corner of each deep stone down to a tooth."""
             lowest = min(outline, key=lambda corner: corner[1])
-            tooth = rng.uniform(0.05, 0.3) * (0.5 + half * 0.3) if lowest[1] < -depth * (1 - abs(lowest[0] / half) ** 1.7) * 0.85 else 0
+            underside = -depth * (1 - abs(lowest[0] / half) ** 1.7) * 0.85
+            tooth = rng.uniform(0.05, 0.3) * (0.5 + half * 0.3) if lowest[1] < underside else 0
             return [(x, y - tooth) if (x, y) == lowest else (x, y) for x, y in outline]
 
         keel = rng.uniform(-0.15, 0.15) * half
@@ -199,7 +208,8 @@ class Terrain:
         for phase, tone in ((0, bark[0]), (2.4, bark[1])):
             spine = [(x, -0.1 - (0.11 + 0.05 * math.sin(x * 3.4 + phase)) * (1 - (x / half) ** 4))
                      for x in spread(-half, half, 30)]
-            picture.polygon(ribbon(spine, lambda share: lerp(0.05, 0.2 - phase * 0.03, math.sin(share * math.pi) ** 0.4)), tone)
+            picture.polygon(ribbon(spine, lambda share: lerp(0.05, 0.2 - phase * 0.03,
+                                                             math.sin(share * math.pi) ** 0.4)), tone)
         self._turf(picture, rng, 0.03 - half, half - 0.03, 0.36)
         return picture
 

@@ -23,8 +23,8 @@ struct Planting {
 
 constexpr Planting Plantings[] = {
     {std::span(Props).subspan(0, 3), 6, 15, true},
-    {std::span(Props).subspan(3, 4), 2.5f, 7},
-    {std::span(Props).subspan(7, 4), 0.8f, 3},
+    {std::span(Props).subspan(3, 4), 3.5f, 9},
+    {std::span(Props).subspan(7, 4), 1.3f, 4},
 };
 
 constexpr float SmallestScale = 0.8f;

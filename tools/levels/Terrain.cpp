@@ -38,9 +38,9 @@ struct Insets {
     float Body, Face, Turf;
 };
 
-constexpr Insets AtCliff{0.4f, 0.75f, 0.1f};
+constexpr Insets AtCliff{0.35f, 0.75f, 0.2f};
 constexpr Insets AtJoint{-BodyOverlap, 0, 0};
-constexpr Insets AtWall{-0.6f, -0.5f, -0.35f};
+constexpr Insets AtWall{-0.6f, -0.5f, -0.08f};
 
 class TerrainBuilder {
 public:

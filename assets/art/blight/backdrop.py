@@ -24,14 +24,15 @@ def land(suffix, mist, shade, lit, fire=None, leaves=None):
         for level, count, nearness in ((1.9, 8, 0.22), (0.8, 12, 0.36)):
             for x in scatter(rng, 0, 40, count):
                 peak = x, level * rng.uniform(0.5, 1.15)
-                mountain(picture, rng, peak, -2.4, rng.uniform(3, 4.2), picture.vertical(-1.2, peak[1], mist, tone(nearness)),
+                mountain(picture, rng, peak, -2.4, rng.uniform(3, 4.2),
+                         picture.vertical(-1.2, peak[1], mist, tone(nearness)),
                          picture.vertical(-1.2, peak[1], mist, mix(tone(nearness), lit, 0.3)))
                 if fire and peak[1] > 1.5:
                     picture.glow(peak, 0.5, fire, 0.7)
                     for angle in (-105, -72):
                         flow = curl(peak, angle, 1.7, 14, 12)
-                        picture.polygon(ribbon([(x + 0.035 * (index * 7 % 3 - 1), y) for index, (x, y) in enumerate(flow)],
-                                               (0.06, 0)), picture.shaded(fade(fire, 0), fire))
+                        flow = [(x + 0.035 * (index % 3 - 1), y) for index, (x, y) in enumerate(flow)]
+                        picture.polygon(ribbon(flow, (0.06, 0)), picture.shaded(fade(fire, 0), fire))
 
     with layer("mid", -3.8, 2.6, suffix=suffix) as picture:
         rng = Random(3)
@@ -44,19 +45,20 @@ def land(suffix, mist, shade, lit, fire=None, leaves=None):
         for x in scatter(Random(4), 0, 34, 9) if fire else ():
             picture.glow((x, crest(x) - 0.7), 1.5, fire, 0.5, 0.3)
 
-    with layer("near", -5.8, 4.8, (-4.8, 0.5, fade(mist, 0.8), fade(mist, 0.15), fade(mist, 0.05)), suffix=suffix) as picture:
+    with layer("near", -5.8, 4.8, (-4.8, 0.5, fade(mist, 0.8), fade(mist, 0.15), fade(mist, 0.05)),
+               suffix=suffix) as picture:
         rng, budding = Random(9), Random(10)
         crest = hills(picture, rng, -3, ((2, 0.35), (5, 0.25), (17, 0.06), (41, 0.03)), tone(0.85))
         for x, height, lean in ((2.4, 6.4, 8), (9.5, 3.4, -12), (19.5, 5.8, -7), (25.5, 3, 14)):
-            tips = dead_tree(picture, rng, (x, crest(x) - 0.1), height, tone(0.85), mix(tone(0.8), lit, 0.3), fire, lean=lean)
+            tips = dead_tree(picture, rng, (x, crest(x) - 0.1), height, tone(0.85), mix(tone(0.8), lit, 0.3), fire,
+                             lean=lean)
             for tip in tips if leaves else ():
                 foliage(picture, budding, tip, height * 0.06, height * 0.028, leaves, 0.12)
         grass(picture, rng, 0, 30, crest, 0.4, [tone(0.85)], 5)
 
 
-with sky("sky", palette.sky, [palette.mist, "#6a2c20"], horizon=-0.5) as picture:
+with sky("sky", palette.sky, [palette.mist, "#6a2c20"], horizon=-0.5, shade="#4c3c40") as picture:
     rng = Random(1)
-    picture.glow((-8.5, 1), 10, "#5c4444", 0.8, 0.6)
     picture.glow((2, -5.5), 12, "#ff6a24", 0.7, 0.3)
     picture.glow(SUN, 7, "#f07838", 0.55)
     rays(picture, rng, SUN, range(5, 360, 24), 3.4, "#ffb070", 0.2)
@@ -70,9 +72,9 @@ with sky("sky", palette.sky, [palette.mist, "#6a2c20"], horizon=-0.5) as picture
         wisp(picture, rng, centre, width, "#e0784466", "#4a3a3c66")
 land("", "#9a5a46", "#2e2529", "#f08a48", fire="#ff7a2c")
 
-with sky("sky_dawn", ["#ffe6b0", "#f8bfa0", "#a8b4c4", "#5f94bc", "#3868a4"], ["#d8b4a8", "#8490ac"], horizon=-0.3) as picture:
+with sky("sky_dawn", ["#ffe6b0", "#f8bfa0", "#a8b4c4", "#5f94bc", "#3868a4"], ["#d8b4a8", "#8490ac"], horizon=-0.3,
+         shade="#6484b8") as picture:
     rng = Random(1)
-    picture.glow((-8.5, 1), 10, "#7c94bc", 0.8, 0.6)
     stars(picture, rng, 40, 3.6)
     sun(picture, SUN, 0.88, "#fff6d2", "#ffdf94")
     rays(picture, rng, SUN, range(5, 360, 24), 10, "#fff0c0", 0.2)
@@ -81,6 +83,7 @@ with sky("sky_dawn", ["#ffe6b0", "#f8bfa0", "#a8b4c4", "#5f94bc", "#3868a4"], ["
     birds(picture, rng, (-1.5, 3.2), 7, "#566a94")
 land("_dawn", "#dcb8ac", "#485478", "#ffe6b8", leaves=["#68889a", "#84a89c", "#b8cca4"])
 
-foreground("#1c1312", "#7c5040", lambda picture, rng, foot, height, tones: dead_tree(picture, rng, foot, height * 0.9, tones[1]),
+foreground("#1c1312", "#7c5040", lambda picture, rng, foot, height,
+           tones: dead_tree(picture, rng, foot, height * 0.9, tones[1]),
            lambda *plant: tuft(*plant, count=12, width=0.09, fan=65))
 mote()

@@ -7,7 +7,8 @@ palette = PALETTES["blight"]
 
 
 def inlay(picture, rng, left, right, depth):
-    roots(picture, rng, left, right, depth * 0.6, [palette.rock[0], "#1c1718", "#5c4c46"], round((right - left) / 2.5), 0.14)
+    roots(picture, rng, left, right, depth * 0.6, [palette.rock[0], "#1c1718", "#5c4c46"], round((right - left) / 2.5),
+          0.14)
     for _ in range(round((right - left) * 2)):
         place = rng.uniform(left, right), -depth * rng.uniform(0.3, 1)
         picture.glow(place, 0.16, palette.petals[0], 0.45)

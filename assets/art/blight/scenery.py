@@ -10,7 +10,8 @@ ASH = palette.turf[:2]
 
 for name, height, lean in (("tree1", 4, 6), ("tree2", 3.1, -11), ("tree3", 2.2, 12)):
     with prop(name, height * 2.2, height * 1.5, 70) as (picture, rng):
-        dead_tree(picture, rng, (0, -0.05), height, palette.bark[0], palette.bark[2], palette.spark, 5 if height > 3 else 4, lean)
+        dead_tree(picture, rng, (0, -0.05), height, palette.bark[0], palette.bark[2], palette.spark,
+                  5 if height > 3 else 4, lean)
         grass(picture, rng, -0.5, 0.5, 0, 0.3, ASH)
 
 with prop("bush1", 2.8, 1.3) as (picture, rng):

@@ -44,7 +44,8 @@ def butte(picture, rng, x, top, bottom, half, shade, lit):
     picture.polygon(sides[1] + sides[2][::-1], lit)
     with picture.group(clip=straight(outline)):
         for y in levels[1:]:
-            picture.line(curl((x - half * rng.uniform(0, 1.5), y), 0, half * 2.5, rng.uniform(-5, 5)), "#40183a18", 0.04)
+            picture.line(curl((x - half * rng.uniform(0, 1.5), y), 0, half * 2.5, rng.uniform(-5, 5)), "#40183a18",
+                         0.04)
 
 
 def balloon(picture, centre, radius, tones):

@@ -19,13 +19,13 @@ def cloud_sea(picture, rng, level, height, count, tones):
         cumulus(picture, rng, (x, level), picture.right / count * 2.2, height * rng.uniform(0.6, 1.2), tones)
 
 
-with sky("sky", palette.sky, ["#d9857a", "#7c4a74"], horizon=-0.7) as picture:
+with sky("sky", palette.sky, ["#d9857a", "#7c4a74"], horizon=-0.7, shade="#7c4a78") as picture:
     rng = Random(1)
-    picture.glow((-8.5, 1), 11, "#9a5578", 0.9, 0.6)
     stars(picture, rng, 70, 3.4)
     sun(picture, SUN, 0.95, "#fff0b8", "#ffb060", 10)
     rays(picture, rng, SUN, (25, 58, 96, 128, 152, 170), 10, "#ffd9a0", 0.13)
-    for centre, width in (((5.5, 2.5), 6), ((-0.5, 2.1), 5), ((-5.5, 3.1), 6.5), ((2, 3.7), 6), ((7, 4.3), 4), ((3, 0.9), 3)):
+    for centre, width in (((5.5, 2.5), 6), ((-0.5, 2.1), 5), ((-5.5, 3.1), 6.5), ((2, 3.7), 6), ((7, 4.3), 4),
+                          ((3, 0.9), 3)):
         wisp(picture, rng, centre, width, fade("#ffc888", 0.85 - centre[1] * 0.13), fade("#b8607c", 0.4))
 
 with layer("far", -2.6, 3.6) as picture:
@@ -40,8 +40,8 @@ with layer("far", -2.6, 3.6) as picture:
 with layer("mid", -3.9, 2.9) as picture:
     rng = Random(3)
     paints = [picture.vertical(-2, 0.8, "#dc8c7c", tone) for tone in ("#a85c72", "#d8806c")]
-    for x, top, half, milled in ((2, 0.2, 0.8, True), (8.5, -0.3, 0.5, False), (10, 0.6, 0.7, True), (18, -0.1, 1.2, True),
-                                 (24.5, 0.9, 0.5, False), (28, 0, 0.8, True)):
+    for x, top, half, milled in ((2, 0.2, 0.8, True), (8.5, -0.3, 0.5, False), (10, 0.6, 0.7, True),
+                                 (18, -0.1, 1.2, True), (24.5, 0.9, 0.5, False), (28, 0, 0.8, True)):
         if milled:
             mill(picture, rng, (x, top), 1.25, "#a0566e", "#d8806c", "#f6c098aa")
         else:
@@ -60,7 +60,8 @@ with layer("near", -5.8, 4.4) as picture:
     mill(picture, rng, (1.9, -0.3), 3, "#683858", "#b86460", "#eaa888bb", "#ffb870")
     mill(picture, rng, (20.4, 0.3), 2.3, "#683858", "#b86460", "#eaa888bb", "#ffb870")
     for x, y, height in ((8, -0.9, 1.9), (23.4, -1.5, 2.3)):
-        tree(picture, rng, (x, y), height, "#683858", ["#7c4060", "#a05260", "#d07862"], lean=-14, leaf_size=0.1, flat=0.35)
+        tree(picture, rng, (x, y), height, "#683858", ["#7c4060", "#a05260", "#d07862"], lean=-14, leaf_size=0.1,
+             flat=0.35)
     for x, top, half in ((1.9, -0.3, 1.5), (8, -0.9, 0.85), (23.4, -1.5, 0.9), (20.4, 0.3, 1.1)):
         butte(picture, rng, x, top, -4.6, half, shade, lit)
         for side in (-0.6, 0.55):

@@ -13,8 +13,8 @@ FLAGS = ["#3f8c94", "#e8d0a0", "#c8442e"]
 
 for name, height, lean in (("tree1", 3.9, -12), ("tree2", 3, -16), ("tree3", 2.2, 8)):
     with prop(name, height * 2.2, height * 1.5, 70) as (picture, rng):
-        tree(picture, rng, (0, -0.05), height, palette.bark[0], palette.leaves, palette.bark[2], 4 if height > 3 else 3, 28,
-             lean, 0.13, 0.32)
+        tree(picture, rng, (0, -0.05), height, palette.bark[0], palette.leaves, palette.bark[2], 4 if height > 3 else 3,
+             28, lean, 0.13, 0.32)
         grass(picture, rng, -0.5, 0.5, 0, 0.4, palette.turf[:2])
 
 with prop("bush1", 2.8, 1.1) as (picture, rng):
@@ -40,7 +40,7 @@ with prop("plant2", 1.8, 0.9) as (picture, rng):
 with prop("plant3", 1.6, 1) as (picture, rng):
     tuft(picture, rng, (0, -0.05), 0.95, palette.turf[:3], 20, 0.045)
 with prop("plant4", 1.6, 1) as (picture, rng):
-    spires(picture, rng, 6, 0.7, palette.turf[0], ["#35707c", "#7fc0bc"])
+    spires(picture, rng, 6, 0.7, palette.turf[0], ["#6e6a48", "#b0a870"])
 
 with prop("landmark1", 4.8, 3.8) as (picture, rng):
     for sag, top in ((1, 3.2), (0.7, 2.5)):

@@ -11,7 +11,8 @@ def willow(picture, rng, foot, height, bark, tones, shine=None, rim=None):
     size = height * 0.14
     for x, y in tips:
         for index, strand in enumerate(scatter(rng, x - size, x + size, 7)):
-            tip = vine(picture, rng, (strand, y), (y - foot[1]) * rng.uniform(0.2, 0.55), tones[index % 2], 0.07 + height * 0.011)
+            tip = vine(picture, rng, (strand, y), (y - foot[1]) * rng.uniform(0.2, 0.55), tones[index % 2],
+                       0.07 + height * 0.011)
             if shine and rng.random() < 0.25:
                 picture.glow(tip, 0.22, shine, 0.7)
                 picture.circle(tip, 0.028, shine)

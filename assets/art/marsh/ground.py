@@ -11,7 +11,7 @@ def inlay(picture, rng, left, right, depth):
         place, size = (rng.uniform(left, right), -depth * rng.uniform(0.2, 1)), rng.uniform(0.012, 0.03)
         picture.glow(place, size * 7, palette.spark, 0.3)
         picture.circle(place, size, palette.spark, opacity=rng.uniform(0.3, 0.8))
-    if right - left > 2:
+    if right - left > 2 and rng.random() < 0.6:
         crystals(picture, rng, (rng.uniform(left, right), -depth * rng.uniform(0.45, 0.9)), rng.uniform(0.3, 0.45),
                  ["#1c62b8", "#48b8f0"])
 

@@ -11,9 +11,8 @@ from shapes import scatter
 palette = PALETTES["meadow"]
 SUN = 3.6, 1.35
 
-with sky("sky", palette.sky, [palette.mist, "#3f8a90"], horizon=-0.1) as picture:
+with sky("sky", palette.sky, [palette.mist, "#3f8a90"], horizon=-0.1, shade="#24688c") as picture:
     rng = Random(1)
-    picture.glow((-8, 1), 10, "#2b7f98", 0.85, 0.6)
     stars(picture, rng, 170, 2.4)
     sun(picture, SUN, 0.52, "#fff6d2", "#ffdf94")
     rays(picture, rng, SUN, (18, 40, 63, 88, 112, 134, 153, 168), 9, "#fff0c0", 0.17)
@@ -31,7 +30,7 @@ with layer("far", -2.4, 4.2) as picture:
         if half > 0.8:
             picture.rect(x + half * 0.45, y - 2.6, x + half * 0.56, y, picture.shaded("#d8f2e000", "#d8f2e099"))
         for offset in (-0.4, 0.15):
-            tree(picture, rng, (x + offset * half, y), half * rng.uniform(0.5, 0.8), "#488f9b", ["#4a949e", "#63aaa6"],
+            tree(picture, rng, (x + offset * half, y), half * rng.uniform(0.5, 0.8), "#3c8094", ["#3f8898", "#63aaa6"],
                  forks=2, leaf_size=0.06)
         sky_isle(picture, rng, (x, y), half, picture.shaded("#5fa6aa", "#43889a"), "#7dbdae")
     birds(picture, rng, (10.5, 2.7), 6, "#3c7f92")
@@ -45,14 +44,17 @@ with layer("mid", -3.8, 2.6) as picture:
             tree(picture, rng, (x, crest(x) - 0.05), size * rng.uniform(0.7, 1.3), tone,
                  [tone, mix(tone, lit, 0.35), mix(tone, lit, 0.8)], forks=2 + (size > 2), leaf_size=0.09)
         for x in scatter(rng, 0, 34, 22):
-            foliage(picture, rng, (x, crest(x)), size * rng.uniform(0.1, 0.25), size * 0.08, [tone, mix(tone, lit, 0.4)], 0.08)
+            foliage(picture, rng, (x, crest(x)), size * rng.uniform(0.1, 0.25), size * 0.08,
+                    [tone, mix(tone, lit, 0.4)], 0.08)
 
-with layer("near", -5.8, 5.6, haze=(-4.6, 1.5, fade("#4f9c9a", 0.9), fade("#4f9c9a", 0.3), fade("#3a8590", 0.1))) as picture:
+with layer("near", -5.8, 5.6, haze=(-4.6, 1.5, fade("#4f9c9a", 0.9), fade("#4f9c9a", 0.3),
+                                    fade("#3a8590", 0.1))) as picture:
     rng = Random(8)
     tones = ["#1f6470", "#277578", "#358a80", "#5aa88a"]
-    hills(picture, rng, -2.1, ((3, 0.3), (4, 0.2), (9, 0.05)), picture.vertical(-3.2, -1.8, "#63b0a2", "#328580"), "#8fd0a4")
+    hills(picture, rng, -2.1, ((3, 0.3), (4, 0.2), (9, 0.05)), picture.vertical(-3.2, -1.8, "#63b0a2", "#328580"),
+          "#8fd0a4")
     crest = hills(picture, rng, -2.9, ((2, 0.35), (5, 0.25), (9, 0.06)), "#236c74", "#7fc49c")
-    for x, height, lean in ((2.2, 6.4, 5), (17.4, 3.6, -7), (21.5, 5.6, -6)):
+    for x, height, lean in ((2.6, 6.4, 5), (23.4, 5.4, -4)):
         tips = tree(picture, rng, (x, crest(x) - 0.1), height, "#1f6068", tones, "#7dbd9c", 4, 29, lean, 0.15, 0.38)
         for tip in rng.sample(tips, 6):
             vine(picture, rng, (tip[0], tip[1] - 0.3), rng.uniform(0.7, 1.8), tones[0], 0.11)

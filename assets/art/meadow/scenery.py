@@ -8,9 +8,11 @@ from props import arch, bush, daisies, menhir, prop, rocks, spires
 palette = PALETTES["meadow"]
 blossoming = ["#4d6f96", "#7f93bd", "#c5b9d8", "#f6dde0"]
 
-for name, height, tones, lean in (("tree1", 4, palette.leaves, 4), ("tree2", 3.1, blossoming, -6), ("tree3", 2.2, palette.leaves, 8)):
+for name, height, tones, lean in (("tree1", 4, palette.leaves, 4), ("tree2", 3.1, blossoming, -6),
+                                  ("tree3", 2.2, palette.leaves, 8)):
     with prop(name, height * 2.2, height * 1.5) as (picture, rng):
-        tree(picture, rng, (0, -0.05), height, palette.bark[0], tones, palette.bark[2], 4 if height > 3 else 3, 29, lean, 0.13)
+        tree(picture, rng, (0, -0.05), height, palette.bark[0], tones, palette.bark[2], 4 if height > 3 else 3, 29,
+             lean, 0.13)
         grass(picture, rng, -0.5, 0.5, 0, 0.4, palette.turf[:2])
 
 with prop("bush1", 2.8, 1.3) as (picture, rng):
@@ -24,7 +26,7 @@ for name, size in (("rock1", 0.85), ("rock2", 0.5)):
 with prop("plant1", 1.6, 1.3) as (picture, rng):
     spires(picture, rng, 5, 1.15, palette.turf[1], palette.petals)
 with prop("plant2", 1.8, 0.9) as (picture, rng):
-    daisies(picture, rng, 7, palette.turf[1], ["#e8a8a0", "#f6dde0"])
+    daisies(picture, rng, 7, palette.turf[1], ["#e89890", "#ecc8d0"])
 with prop("plant3", 1.6, 1) as (picture, rng):
     tuft(picture, rng, (0, -0.05), 0.95, palette.turf[:3], 18, 0.055)
 with prop("plant4", 2, 1.1) as (picture, rng):

@@ -26,7 +26,8 @@ def trunk(picture, rng, x, bottom, top, girth, tones, furrows=0):
     picture.polygon(band(0.88, 1), tones[2])
     for across in scatter(rng, -0.9, 0.85, furrows) if furrows else ():
         start, length, ripple = rng.uniform(bottom - 1, top - 2), rng.uniform(2, 5), rng.uniform(0, math.tau)
-        sides = [[place(across + 0.05 * math.sin(y * 2.2 + ripple) + side * 0.04 * math.sin(math.pi * (y - start) / length),
-                        max(y, bottom)) for y in spread(start, start + length, 22)] for side in (-1, 1)]
+        course = [(across + 0.05 * math.sin(y * 2.2 + ripple), 0.04 * math.sin(math.pi * (y - start) / length), y)
+                  for y in spread(start, start + length, 22)]
+        sides = [[place(middle + side * half, max(y, bottom)) for middle, half, y in course] for side in (-1, 1)]
         picture.path(straight(sides[0] + sides[1][::-1]), tones[0] if across > -0.35 else tones[1])
     return place

@@ -24,40 +24,42 @@ def bough(picture, rng, start, side, length, bark, tones, leaf_size):
 def canopy(picture, rng, level, size, tones, leaf_size):
     picture.rect(-0.1, level + size * 0.3, picture.right + 0.1, picture.top + 1, tones[0])
     for lift in (0.3, -0.1):
-        for x in scatter(rng, 0, picture.right, round(picture.right / size * 0.62)):
-            foliage(picture, rng, (x, level + (lift + rng.uniform(-0.3, 0.2)) * size), size, size * 0.42, tones, leaf_size)
+        for x in scatter(rng, 0, picture.right, round(picture.right / size * 0.9)):
+            foliage(picture, rng, (x, level + (lift + rng.uniform(-0.3, 0.2)) * size), size, size * 0.42, tones,
+                    leaf_size)
 
 
 def shafts(picture):
     """Sunlight that slants in through gaps in the canopy."""
-    paint = picture.vertical(-2.2, 5.8, "#fdf8b000", (0.75, "#fdf8b0"), "#fdf8b000")
-    for x, half in ((9, 0.5), (10.4, 0.2), (13.6, 0.38), (24, 0.6), (25.5, 0.22), (31, 0.3)):
-        for widening in (0.55, 0.7, 0.85, 1, 1.15):
-            top, foot = half * widening * 0.7, half * widening * 1.7
-            picture.polygon([(x - top, 5.8), (x + top, 5.8), (x - 4 + foot, -2.2), (x - 4 - foot, -2.2)], paint, fill_opacity=0.085)
+    with picture.dissolved(-2.2, 3.5), picture.group(opacity=0.42):
+        for x, half in ((9, 0.5), (10.4, 0.2), (12.2, 0.38), (24, 0.6), (25.5, 0.22), (27.4, 0.3)):
+            for widening in (0.55, 0.7, 0.85, 1, 1.15):
+                top, foot = half * widening * 0.7, half * widening * 1.7
+                picture.polygon([(x - top, 6.2), (x + top, 6.2), (x - 4 + foot, -2.2), (x - 4 - foot, -2.2)],
+                                "#fdf8b040")
 
 
-with sky("sky", ["#9fd688", "#86cb82", "#58b078", "#2f8a68"], [palette.mist, "#1f6a58"], horizon=-0.6) as picture:
+with sky("sky", ["#9fd688", "#86cb82", "#58b078", "#2f8a68"], [palette.mist, "#1f6a58"], horizon=-0.6,
+         shade="#1f7a68") as picture:
     rng = Random(1)
-    picture.glow((-8.5, 1), 11, "#1f7a68", 0.95, 0.8)
     picture.glow((3.8, 2.6), 9.5, "#e4f09a", 0.85, 0.7)
     for x in scatter(rng, -9, 9, 22):
         picture.rect(x, -3, x + rng.uniform(0.08, 0.3), 5.2, picture.shaded("#3f9f7800", "#3f9f7830", "#3f9f7838"))
 
-with layer("far", -2.8, 5.7, haze=(-2, 5, fade("#7cc486", 0.8), fade("#7cc486", 0.25), fade("#3f9a70", 0))) as picture:
+with layer("far", -2.2, 5.7, haze=(-2, 5, fade("#7cc486", 0.8), fade("#7cc486", 0.25), fade("#3f9a70", 0))) as picture:
     rng = Random(2)
-    for x in scatter(rng, 0, 40, 15):
+    for x in scatter(rng, 0, 40, 10):
         trunk(picture, rng, x, -2.8, 5.8, rng.uniform(0.3, 0.7), ["#44a076", "#4da878", "#86cc8a"])
     canopy(picture, rng, 4.4, 1.2, ["#38946e", "#48a472"], 0.15)
     crest = hills(picture, rng, -1.3, ((4, 0.2), (9, 0.1)), "#44a076")
     for x in scatter(rng, 0, 40, 34):
         foliage(picture, rng, (x, crest(x)), rng.uniform(0.4, 0.9), 0.4, ["#44a076", "#56b07a"], 0.12)
 
-with layer("mid", -4.2, 6.2, haze=(-3.4, 4, fade(palette.mist, 0.85), fade(palette.mist, 0.3), fade(palette.mist, 0)),
+with layer("mid", -3.6, 6.2, haze=(-3.4, 4, fade(palette.mist, 0.85), fade(palette.mist, 0.3), fade(palette.mist, 0)),
            light=shafts) as picture:
     rng = Random(3)
     tones = ["#1f7059", "#2a8260", "#4aa068"]
-    for x in scatter(rng, 0, 34, 6):
+    for x in scatter(rng, 0, 34, 5):
         bough(picture, rng, (x, rng.uniform(1.4, 2.8)), rng.choice((-1, 1)), 2.4, "#1f6e5a", tones, 0.13)
         trunk(picture, rng, x, -3.4, 6.3, rng.uniform(0.9, 1.25), ["#1f6e5a", "#277c60", "#79c47c"], 9)
     canopy(picture, rng, 5, 1.3, tones, 0.16)
@@ -65,7 +67,8 @@ with layer("mid", -4.2, 6.2, haze=(-3.4, 4, fade(palette.mist, 0.85), fade(palet
     for x in scatter(rng, 0, 34, 20):
         fern(picture, rng, (x, crest(x) - 0.1), rng.uniform(0.7, 1.4), tones, 5)
 
-with layer("near", -5.8, 7.2, haze=(-5, 1, fade("#2a8064", 0.9), fade("#2a8064", 0.28), fade("#2a8064", 0.08))) as picture:
+with layer("near", -5.8, 7.2, haze=(-5, 1, fade("#2a8064", 0.9), fade("#2a8064", 0.28),
+                                    fade("#2a8064", 0.08))) as picture:
     rng = Random(6)
     tones = ["#0f4a40", "#165e44", "#277a4a", "#56a456"]
     for x, girth, side in ((1.2, 2.3, 1), (17, 1.8, -1)):
@@ -75,7 +78,8 @@ with layer("near", -5.8, 7.2, haze=(-5, 1, fade("#2a8064", 0.9), fade("#2a8064",
             edge = rng.choice((-1, 1))
             for step in range(3):
                 centre = place(edge * 0.9, y - step * 0.2)
-                picture.ellipse(centre, 0.42 - step * 0.1, 0.085, picture.shaded(tones[0], mix("#c8a85a", tones[2], 0.4)))
+                picture.ellipse(centre, 0.42 - step * 0.1, 0.085,
+                                picture.shaded(tones[0], mix("#c8a85a", tones[2], 0.4)))
         for y in scatter(rng, -3, 5, 4):
             vine(picture, rng, place(rng.uniform(-0.7, 0.5), y), rng.uniform(1, 2.4), tones[2], 0.17)
     canopy(picture, rng, 5.6, 1.5, tones[:3], 0.2)

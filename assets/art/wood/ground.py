@@ -18,7 +18,8 @@ def inlay(picture, rng, left, right, depth):
     if right - left > 2:
         x, y = rng.uniform(left, right), -depth * rng.uniform(0.4, 0.75)
         for offset, size in ((0, 0.13), (0.17, 0.08)):
-            toadstool(picture, rng, (x + offset, y), size * 1.6, size, "#5c6a3c", ["#5c9a3c", "#9fd45c"], "#a8e070", offset * 100)
+            toadstool(picture, rng, (x + offset, y), size * 1.6, size, "#5c6a3c", ["#5c9a3c", "#9fd45c"], "#a8e070",
+                      offset * 100)
 
 
 Terrain(palette, stone=(0.62, 0.5), wear=0.3, inlay=inlay, fringe="drips", blades=0.17).save()

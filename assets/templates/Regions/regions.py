@@ -9,8 +9,13 @@ GROUND_DEPTH = 45
 
 GROUND_ORDERS = {"wedge": 0, **dict.fromkeys(FACES, 1), **dict.fromkeys([*TURFS, *ISLANDS, *LEDGES, "girder"], 3),
                  "lip": 4, "girder_end": 4}
-SCENERY_ORDERS = {"tree1": -40, "tree2": -38, "tree3": -36, "landmark1": -34, "landmark2": -34, "bush1": -30, "bush2": -29,
-                  "rock1": -27, "rock2": -26, "plant1": -24, "plant2": -21, "plant3": -22, "plant4": -23}
+SCENERY_ORDERS = {"tree1": -40, "tree2": -38, "tree3": -36, "landmark1": -34, "landmark2": -34, "bush1": -30,
+                  "bush2": -29, "rock1": -27, "rock2": -26, "plant1": -24, "plant2": -21, "plant3": -22, "plant4": -23}
+# Scenery is a little dimmer than whatever she can touch.
+SCENERY_SHADE = "#d8dce0ff"
+# How many degrees a plant leans each way in the wind, and the seconds that it takes.
+SWAYS = {"tree1": (0.7, 6.1), "tree2": (0.9, 5.3), "tree3": (1.2, 4.3), "plant1": (3.5, 2.9), "plant2": (3, 2.3),
+         "plant3": (4.5, 2.6), "plant4": (2.5, 3.4)}
 
 # Picture, how closely it follows the camera across and up, the most that it slides up or down, and its order.
 LAYERS = [("far", [0.94, 0.96], 0.5, -90), ("mid", [0.82, 0.91], 1, -85), ("near", [0.62, 0.84], 1.5, -80)]
@@ -31,11 +36,12 @@ DRIFT = {("heights", "far"): -0.05}
 
 def distance(region, suffix="", lift=0):
     """The sky and the layers before it. With a `lift` they are drawn over another backdrop, and can fade in."""
-    yield node("Sky", {"Sky": {"sprite": f"{region}/sky{suffix}", "order": -100 + lift, "blend": "Alpha" if lift else "Opaque"}})
+    blend = "Alpha" if lift else "Opaque"
+    yield node("Sky", {"Sky": {"sprite": f"{region}/sky{suffix}", "order": -100 + lift, "blend": blend}})
     for name, follow, shift, order in LAYERS:
         yield node(name.capitalize(), {"Parallax": {
-            "sprite": f"{region}/{name}{suffix}", "follow": follow, "offset": [-9, 0], "maxShift": shift * SLIDE.get(region, 1),
-            "drift": DRIFT.get((region, name), 0), "order": order + lift}})
+            "sprite": f"{region}/{name}{suffix}", "follow": follow, "offset": [-9, 0],
+            "maxShift": shift * SLIDE.get(region, 1), "drift": DRIFT.get((region, name), 0), "order": order + lift}})
 
 
 def air(region):
@@ -51,6 +57,17 @@ def air(region):
             "period": period, "order": 90}})
 
 
+def scenery(region, picture, order):
+    name, shown = picture.title(), (f"{region}/{picture}", order, SCENERY_SHADE)
+    if picture not in SWAYS:
+        return sprite(name, *shown, static=True)
+    degrees, seconds = SWAYS[picture]
+    keys = [[0, -degrees], [seconds / 2, degrees], [seconds, -degrees]]
+    sway = {"name": "sway", "length": seconds, "loop": True, "ease": "InOut", "tracks": {"Stem:angle": keys}}
+    return node(name, {"Animation": {"sleepsOffScreen": True, "playAutomatically": True, "clips": [sway]}},
+                [sprite("Stem", *shown)])
+
+
 def save(region, name, root):
     save_template(f"{region.capitalize()}/{name}", root)
 
@@ -58,9 +75,11 @@ def save(region, name, root):
 for region in PALETTES:
     save(region, "Backdrop", node("Backdrop", children=[*distance(region), *air(region)]))
 
-    for picture, order in {**GROUND_ORDERS, **SCENERY_ORDERS}.items():
+    for picture, order in GROUND_ORDERS.items():
         name = picture.title().replace("_", "")
         save(region, name, sprite(name, f"{region}/{picture}", order, static=True))
+    for picture, order in SCENERY_ORDERS.items():
+        save(region, picture.title(), scenery(region, picture, order))
 
     fill = sprite("Fill", f"{region}/fill", 0, scale=[1, GROUND_DEPTH], static=True)
     save(region, "Body", node("Body", children=[fill], static=True))
@@ -70,5 +89,5 @@ for region in PALETTES:
 
 save("blight", "Daybreak", node("Daybreak", {"Daybreak": {"Night": "Night", "Day": "Day"}}, [
     node("Night", children=distance("blight")),
-    node("Day", children=distance("blight", "_dawn", 25), active=False),
+    node("Day", children=[{**layer, "active": False} for layer in distance("blight", "_dawn", 1)]),
     *air("blight")]))

@@ -11,11 +11,11 @@ public:
     static constexpr std::string_view TypeName = "Daybreak";
     static void Describe(Fields<Daybreak>& fields);
 
+    /// The children of each are its layers, from the sky forwards. Each of the day's is drawn over the night's.
     Ref<SceneObject> Night;
-    /// Drawn over the night.
     Ref<SceneObject> Day;
     /// How far past the object it is broad day.
-    float Distance = 14;
+    float Distance = 20;
 
 private:
     void LateUpdate() override;

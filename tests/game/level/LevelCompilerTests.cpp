@@ -106,7 +106,7 @@ TEST(LevelCompiler, DressingStaysOnTheGroundAndClearOfHazards) {
     const std::string text =
         "region blight\nground 0 40 0\nground 45 90 2\nstart 1\nend 88\nwide-darkness 20\ndress 0 90 density=3";
     const auto plants = Compiled(text, "Plant");
-    EXPECT_GT(plants.size(), 30u);
+    EXPECT_GT(plants.size(), 20u);
     for (const MapObject& plant : plants) {
         const float x = plant.Position.x;
         EXPECT_TRUE(x < 18.5f || (x > 21.5f && x < 40) || x > 45) << x;
