@@ -3,13 +3,16 @@
 #include "engine/scene/ComponentTypes.h"
 #include "framework/FrameworkComponents.h"
 #include "game/Sylva.h"
+#include "game/elements/Platform.h"
 #include "game/level/Daybreak.h"
+#include "game/tables/Layers.h"
 
 namespace Sylva {
 
 void RegisterGameComponents() {
     RegisterFrameworkComponents();
-    ComponentTypes::Register<Daybreak>();
+    Layers::Configure();
+    ComponentTypes::Register<Daybreak, Platform>();
 }
 
 } // namespace Sylva

@@ -72,7 +72,7 @@ constexpr ElementWord Elements[] = {
     // word            template                     role                lift       reach  settings
     {"start",           "Level/Start",               Role::Start,        SpawnLift, 0.7f},
     {"spawn",           "Level/CustomSpawn",         Role::Other,        SpawnLift, 0.7f},
-    {"end",             "Level/EndGate",             Role::End,          0,         2.5f},
+    {"end",             "Level/EndGate",             Role::End,          1.5f,      2.5f},
     {"tree",            "Level/TreeOfLight",         Role::Checkpoint,   0,         1.5f},
     {"alert",           "Level/TapAlert",            Role::Interruption, 0,         0},
 
