@@ -4,6 +4,7 @@
 #include "framework/Zeph.h"
 #include "framework/content/audio/SoundComponents.h"
 #include "framework/content/uitools/UIToolsComponents.h"
+#include "framework/content/ContentComponents.h"
 #include "framework/runtime/RuntimeComponents.h"
 #include "framework/utilities/scene/SceneScripts.h"
 
@@ -15,6 +16,7 @@ void RegisterFrameworkComponents() {
     RegisterUtilityComponents();
     RegisterUIToolsComponents();
     RegisterSoundComponents();
+    RegisterContentComponents();
 }
 
 } // namespace Zeph

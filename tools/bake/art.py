@@ -57,6 +57,11 @@ def _root_of(source):
         raise ArtError(f"{source}: {error}") from None
 
 
+def bake_picture(source, picture):
+    """Turns one SVG file into a PNG file of its own."""
+    _render(source, _place(picture))
+
+
 def _numbers(source, root, attribute, default):
     text = root.get(attribute)
     try:

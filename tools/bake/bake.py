@@ -2,6 +2,7 @@
 
 import argparse
 import os
+import re
 import subprocess
 import sys
 from pathlib import Path
@@ -55,12 +56,29 @@ def sound_steps():
             for folder, make in makers.items() for name, path in files_below(ASSETS / folder, "*.py").items()]
 
 
+def bake_bundled_picture(name, source, folder):
+    art.bake_picture(source, folder / f"StreamingAssets/Pictures/{name}.png")
+
+
+def bundle_steps(sources):
+    """Each picture that a data file refers to, on its own. sylva-bake packs them into the bundle."""
+    steps = {}
+    for file, path in files_below(ASSETS, "data/*.json").items():
+        for name in re.findall(r'"m_GUID": "(.+?)"', path.read_text()):
+            source = sources.get(f"art/{name}.svg")
+            if not source:
+                raise BakeError(f'{file}: unknown picture "{name}"')
+            steps[name] = Step(f"bundle/{name}", [source], bake_bundled_picture, (name, source))
+    return list(steps.values())
+
+
 def bake(options):
     oven = Oven(options.cache)
     sources = gather_sources(oven)
 
     files = {f"Fonts/{name}": path for name, path in files_below(FONTS, "*.ttf").items()}
     files |= oven.run(sound_steps() + art_steps(sources, options.packer))
+    files |= oven.run(bundle_steps(sources))
     for name, path in sources.items():
         folder, _, rest = name.partition("/")
         if folder in JSON_FOLDERS:

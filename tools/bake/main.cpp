@@ -1,5 +1,6 @@
 // The half of the bake that needs the game's own types. It runs after bake.py, and writes into the assets beside it.
 
+#include "BakeData.h"
 #include "BakeLevels.h"
 #include "CheckObjects.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     RegisterGameComponents();
     // Loading the table of sounds opens every clip that it names.
     Guarded(AudioManager::Instance);
+    BakeData(std::string(argv[1]) + "/data");
     CheckObjects();
     BakeLevels(std::string(argv[1]) + "/levels");
     return Log::ErrorCount() == 0 ? 0 : 1;

@@ -23,32 +23,34 @@ const TypeInfo& BuiltIn(TypeKind kind, std::string_view name, void (*listFields)
 
 template <class T>
 void ListAxes(Fields<T>& fields) {
-    fields.Add("x", &T::x).Add("y", &T::y);
-    if constexpr (T::length() > 2) fields.Add("z", &T::z);
-    if constexpr (T::length() > 3) fields.Add("w", &T::w);
+    fields.Add("x", &T::x).Tag(1).Add("y", &T::y).Tag(2);
+    if constexpr (T::length() > 2) fields.Add("z", &T::z).Tag(3);
+    if constexpr (T::length() > 3) fields.Add("w", &T::w).Tag(4);
 }
 
 template <class T>
 void ListChannels(Fields<T>& fields) {
-    fields.Add("r", &T::r).Add("g", &T::g).Add("b", &T::b).Add("a", &T::a);
+    fields.Add("r", &T::r).Tag(1).Add("g", &T::g).Tag(2).Add("b", &T::b).Tag(3).Add("a", &T::a).Tag(4);
 }
 
-/// Row by row, each named after its row and column.
+/// Column by column, each named after its row and column.
 void ListCells(Fields<Matrix4>& fields) {
-    static constexpr std::string_view Names[] = {"m00", "m01", "m02", "m03", "m10", "m11", "m12", "m13",
-                                                 "m20", "m21", "m22", "m23", "m30", "m31", "m32", "m33"};
+    static constexpr std::string_view Names[] = {"m00", "m10", "m20", "m30", "m01", "m11", "m21", "m31",
+                                                 "m02", "m12", "m22", "m32", "m03", "m13", "m23", "m33"};
     for (int cell = 0; cell < 16; ++cell) {
         fields.Add(Names[cell], &TypeOf<float>,
-                   [cell](void* matrix) -> void* { return &(*static_cast<Matrix4*>(matrix))[cell % 4][cell / 4]; });
+                   [cell](void* matrix) -> void* { return &(*static_cast<Matrix4*>(matrix))[cell / 4][cell % 4]; });
+        fields.Tag(cell + 1);
     }
 }
 
 void ListRect(Fields<Rect>& fields) {
-    fields.Add("x", &Rect::x).Add("y", &Rect::y).Add("width", &Rect::width).Add("height", &Rect::height);
+    fields.Add("x", &Rect::x).Tag(1).Add("y", &Rect::y).Tag(2);
+    fields.Add("width", &Rect::width).Tag(3).Add("height", &Rect::height).Tag(4);
 }
 
 void ListBounds(Fields<Bounds>& fields) {
-    fields.Add("center", &Bounds::center).Add("extents", &Bounds::extents);
+    fields.Add("center", &Bounds::center).Tag(1).Add("extents", &Bounds::extents).Tag(2);
 }
 
 void ListLayerMask(Fields<LayerMask>& fields) {

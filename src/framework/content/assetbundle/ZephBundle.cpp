@@ -1,0 +1,69 @@
+#include "framework/content/assetbundle/ZephBundle.h"
+
+#include "framework/content/assetbundle/CachedZephObject.h"
+#include "framework/utilities/files/PathHelper.h"
+
+namespace Zeph {
+namespace {
+
+/// By the key of the reference.
+std::map<std::string, CachedZephObject>& Objects() {
+    return Lasting<std::map<std::string, CachedZephObject>>();
+}
+
+struct InternalBundle : ZephBundle {
+    InternalBundle() {
+        Name = AssetBundles::DEFAULT_BUNDLE_NAME;
+        InBuild = true;
+    }
+};
+
+} // namespace
+
+const AssetBundle* ZephBundle::Bundle() {
+    if (!bundle) bundle = AssetBundle::LoadFromFile(PathHelper::StreamingAssetsFolder() + '/' + Name + "_bundle");
+    return bundle.get();
+}
+
+const ZephBundleManifest& ZephBundle::Manifest() {
+    if (!manifest) {
+        manifest = ZephBundleManifestStore::Instance().Manifest;
+        manifest->FillDictionary();
+    }
+    return *manifest;
+}
+
+const ZephBundleManifestEntry* ZephBundle::GetManifestEntry(const ZephBundleObject& object) {
+    const std::string guid = object.GUID().value_or("");
+    if (guid.empty()) return nullptr;
+    try {
+        return Manifest().EntriesDictionary.at(guid).at(object.FileID()).get();
+    } catch (const std::exception&) {
+        Log::Error(Format("Key not found: {0} fileid: {1}", guid, object.FileID()));
+        return nullptr;
+    }
+}
+
+AnyAsset ZephBundle::LoadAsset(const ZephBundleObject& object) {
+    const ZephBundleManifestEntry* entry = object.Manifest();
+    if (!entry) return {};
+    const auto [cached, isNew] = Objects().try_emplace(object.Key());
+    if (isNew) cached->second.LoadNow(*this, *entry);
+    return cached->second.Object;
+}
+
+void ZephBundle::LoadAssetAsync(const ZephBundleObject& object, IZephAsyncRequestFinished& caller) {
+    CachedZephObject& cached = Objects()[object.Key()];
+    cached.AddCaller(caller);
+    if (cached.IsLoaded()) {
+        cached.Notify(cached.Object);
+    } else if (!cached.IsLoading()) {
+        cached.StartAsyncRequest(*this, object);
+    }
+}
+
+ZephBundle& AssetBundles::GetBundle(int) {
+    return Lasting<InternalBundle>();
+}
+
+} // namespace Zeph

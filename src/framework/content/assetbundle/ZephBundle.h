@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/content/assetbundle/ZephBundleManifest.h"
+#include "framework/content/assetbundle/ZephBundleObject.h"
+
+namespace Engine {
+class AssetBundle;
+}
+
+namespace Zeph {
+
+/// Turns references into loaded objects. Each object is loaded once, and then shared for the rest of the run.
+class ZephBundle {
+public:
+    /// The bundle file, opened on first use; null, with an error in the log, when it is missing or damaged.
+    const AssetBundle* Bundle();
+
+    const ZephBundleManifest& Manifest();
+
+    /// Null for a reference without a GUID, and, with an error in the log, for one that the manifest does not list.
+    const ZephBundleManifestEntry* GetManifestEntry(const ZephBundleObject& object);
+
+    /// None while an asynchronous load of the same object is running.
+    AnyAsset LoadAsset(const ZephBundleObject& object);
+
+    template <class T>
+    std::shared_ptr<T> LoadAsset(const ZephBundleObject& object) {
+        return LoadAsset(object).As<T>();
+    }
+
+    void LoadAssetAsync(const ZephBundleObject& object, IZephAsyncRequestFinished& caller);
+
+    std::string Name;
+    int ID = 0;
+    int Version = 0;
+    bool InBuild = false;
+
+private:
+    std::shared_ptr<AssetBundle> bundle;
+    std::optional<ZephBundleManifest> manifest;
+};
+
+namespace AssetBundles {
+
+inline constexpr std::string_view DEFAULT_BUNDLE_NAME = "internal";
+
+/// There is one bundle, whatever the id.
+ZephBundle& GetBundle(int id = 0);
+
+} // namespace AssetBundles
+} // namespace Zeph

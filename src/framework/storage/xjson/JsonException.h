@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/storage/xjson/JsonToken.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Zeph::XJson {
+
+/// Every failure of reading, writing or mapping JSON.
+class JsonException : public std::runtime_error {
+public:
+    JsonException();
+    explicit JsonException(const std::string& message);
+
+    /// A symbol that the grammar does not allow where it stands.
+    explicit JsonException(ParserToken token);
+
+    /// A character that starts or continues no symbol.
+    explicit JsonException(char32_t character);
+};
+
+} // namespace Zeph::XJson

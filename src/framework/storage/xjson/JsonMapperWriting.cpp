@@ -1,0 +1,137 @@
+#include "framework/storage/xjson/JsonMapper.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/VisitNumber.h"
+#include "framework/runtime/logging/ZephLogger.h"
+#include "framework/storage/xjson/JsonException.h"
+#include "framework/storage/xjson/ObjectMetadata.h"
+
+#include <mutex>
+#include <utility>
+
+namespace Zeph::XJson::JsonMapper {
+namespace {
+
+struct SharedWriter {
+    std::mutex Lock;
+    JsonWriter Writer;
+};
+
+void WriteValue(const TypeInfo& type, const void* value, JsonWriter& writer, int depth);
+
+template <class Number>
+void WriteNumber(Number number, JsonWriter& writer) {
+    if constexpr (std::is_unsigned_v<Number>) {
+        writer.Write(std::uint64_t{number});
+    } else {
+        writer.Write(number);
+    }
+}
+
+/// Writes the value if it is of one of these types, which the writer has a form for.
+template <class... Types>
+bool WriteKnown(const TypeInfo& type, const void* value, JsonWriter& writer) {
+    return ((&type == &TypeOf<Types>() && (writer.Write(*static_cast<const Types*>(value)), true)) || ...);
+}
+
+void WriteRecord(const TypeInfo& type, const void* record, JsonWriter& writer, int depth) {
+    if (WriteKnown<Quaternion, Vector4, Vector3, Vector2, Rect, Color>(type, record, writer)) return;
+    if (&type == &TypeOf<JsonData>()) {
+        const auto& tree = *static_cast<const JsonData*>(record);
+        return tree.GetJsonType() == JsonType::None ? writer.Write(nullptr) : tree.ToJson(writer);
+    }
+
+    writer.WriteObjectStart();
+    for (const auto& [field, member] : ObjectMetadata::Of(type).Properties) {
+        if (member.IsProperty || member.IsLiteral) continue;
+        writer.WritePropertyName(field->Name);
+        WriteValue(field->Type(), field->In(record), writer, depth + 1);
+    }
+    writer.WriteObjectEnd();
+}
+
+std::string KeyText(const TypeInfo& type, const void* key) {
+    if (type.Kind == TypeKind::String) return *static_cast<const std::string*>(key);
+    std::string text;
+    const bool isNumber = VisitNumber(type, const_cast<void*>(key), [&](auto number) {
+        const bool isNamed = number >= decltype(number)() && static_cast<double>(number) < type.ValueNames.size();
+        text = isNamed ? ToText(type.ValueNames[static_cast<std::size_t>(number)]) : ToText(number);
+    });
+    if (!isNumber) throw JsonException(Format("A {0} cannot be a key", type.Name));
+    return text;
+}
+
+void WriteDictionary(const TypeInfo& type, const void* dictionary, JsonWriter& writer, int depth) {
+    writer.WriteObjectStart();
+    type.ForEach(dictionary, [&](const void* key, const void* value) {
+        const std::string name = KeyText(type.Key(), key);
+        try {
+            // A rehearsal, so that an entry that fails halfway leaves nothing behind.
+            JsonWriter scratch;
+            scratch.WriteArrayStart();
+            WriteValue(type.Element(), value, scratch, depth + 1);
+        } catch (const JsonException& error) {
+            ZephLogger::LogError(name + " Cannot be Serialized!" + "Dictionary: " + error.what());
+            return;
+        }
+        writer.WritePropertyName(name);
+        WriteValue(type.Element(), value, writer, depth + 1);
+    });
+    writer.WriteObjectEnd();
+}
+
+void WriteElements(const TypeInfo& type, const void* container, JsonWriter& writer, int depth) {
+    writer.WriteArrayStart();
+    if (type.Kind == TypeKind::Set) {
+        type.ForEach(container, [&](const void* key, const void*) { WriteValue(type.Key(), key, writer, depth + 1); });
+    } else {
+        for (std::size_t i = 0; i < type.Count(container); ++i) {
+            WriteValue(type.Element(), type.At(container, i), writer, depth + 1);
+        }
+    }
+    writer.WriteArrayEnd();
+}
+
+void WriteValue(const TypeInfo& type, const void* value, JsonWriter& writer, int depth) {
+    if (depth > MaxNestingDepth || !value) return writer.Write(nullptr);
+
+    switch (type.Kind) {
+    case TypeKind::Bool: return writer.Write(*static_cast<const bool*>(value));
+    case TypeKind::Char: return writer.Write(std::string_view(static_cast<const char*>(value), 1));
+    case TypeKind::String: return writer.Write(*static_cast<const std::string*>(value));
+    case TypeKind::Asset: return writer.Write(type.Path(value));
+    case TypeKind::Record: return WriteRecord(type, value, writer, depth);
+    case TypeKind::Map: return WriteDictionary(type, value, writer, depth);
+    case TypeKind::List:
+    case TypeKind::Set: return WriteElements(type, value, writer, depth);
+    case TypeKind::Optional:
+        return WriteValue(type.Element(), type.Count(value) > 0 ? type.At(value, 0) : nullptr, writer, depth);
+    case TypeKind::Reference: throw JsonException("A reference to a live object cannot be written");
+    default: VisitNumber(type, const_cast<void*>(value), [&](auto number) { WriteNumber(number, writer); });
+    }
+}
+
+std::string WriteDocument(const TypeInfo& type, const void* value, bool escapeStrings, bool pretty) {
+    auto& [lock, writer] = Lasting<SharedWriter>();
+    const std::lock_guard guard(lock);
+    writer.Reset(escapeStrings);
+    writer.PrettyPrint = pretty;
+    WriteValue(type, value, writer, 0);
+    return writer.ToString();
+}
+
+} // namespace
+
+std::string ToJson(const TypeInfo& type, const void* value, bool escapeStrings) {
+    return WriteDocument(type, value, escapeStrings, false);
+}
+
+std::string ToJsonPretty(const TypeInfo& type, const void* value, bool escapeStrings) {
+    return WriteDocument(type, value, escapeStrings, true);
+}
+
+void ToJson(const TypeInfo& type, const void* value, JsonWriter& writer) {
+    WriteValue(type, value, writer, 0);
+}
+
+} // namespace Zeph::XJson::JsonMapper

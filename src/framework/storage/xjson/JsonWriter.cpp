@@ -1,0 +1,226 @@
+#include "framework/storage/xjson/JsonWriter.h"
+
+#include "framework/storage/xjson/JsonException.h"
+#include "framework/storage/xjson/JsonText.h"
+#include "framework/utilities/text/IntExtension.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+namespace Zeph::XJson {
+namespace {
+
+std::string Spell(float number) {
+    return JsonText::General(number, JsonText::FloatDigits);
+}
+
+// JSON has no spelling for a number that is not finite, so it travels as a text.
+void WriteReal(JsonWriter& writer, double number, int significantDigits) {
+    const std::string text = JsonText::General(number, significantDigits);
+    if (std::isfinite(number)) {
+        writer.WriteRaw(text);
+    } else {
+        writer.Write(text);
+    }
+}
+
+} // namespace
+
+JsonWriter::JsonWriter() = default;
+
+JsonWriter::JsonWriter(std::string& buffer) : buffer(&buffer) {}
+
+JsonWriter::JsonWriter(std::ostream& writer) : stream(&writer) {}
+
+void JsonWriter::Reset(bool escape) {
+    hasReachedEnd = false;
+    escapeStrings = escape;
+    contexts.assign(1, {});
+    indentation = 0; // A document that failed halfway must not shift the next one.
+    ownBuffer.clear();
+}
+
+void JsonWriter::SetIndentValue(int spaces) {
+    indentation = indentValue == 0 ? 0 : indentation / indentValue * spaces;
+    indentValue = spaces;
+}
+
+void JsonWriter::WriteObjectStart() {
+    Open("{", {.InObject = true});
+}
+
+void JsonWriter::WriteObjectEnd() {
+    Close("}", Condition::InObject);
+}
+
+void JsonWriter::WriteArrayStart() {
+    Open("[", {.InArray = true});
+}
+
+void JsonWriter::WriteArrayEnd() {
+    Close("]", Condition::InArray);
+}
+
+void JsonWriter::WritePropertyName(std::string_view name) {
+    DoValidation(Condition::Property);
+    PutNewline();
+    PutString(name);
+    Emit(PrettyPrint ? ": " : ":");
+    contexts.back().ExpectingValue = true;
+}
+
+void JsonWriter::WriteRaw(std::string_view json) {
+    DoValidation(Condition::Value);
+    PutNewline();
+    Put(json);
+    contexts.back().ExpectingValue = false;
+}
+
+void JsonWriter::Write(std::string_view text) {
+    DoValidation(Condition::Value);
+    PutNewline();
+    PutString(text);
+    contexts.back().ExpectingValue = false;
+}
+
+void JsonWriter::Write(const char* text) {
+    if (text) {
+        Write(std::string_view(text));
+    } else {
+        Write(nullptr);
+    }
+}
+
+void JsonWriter::Write(std::nullptr_t) {
+    WriteRaw("null");
+}
+
+void JsonWriter::Write(bool value) {
+    WriteRaw(value ? "true" : "false");
+}
+
+void JsonWriter::Write(std::int32_t value) {
+    WriteRaw(ToStringFast(value));
+}
+
+void JsonWriter::Write(std::int64_t value) {
+    WriteRaw(std::to_string(value));
+}
+
+void JsonWriter::Write(std::uint64_t value) {
+    WriteRaw(std::to_string(value));
+}
+
+void JsonWriter::Write(float value) {
+    WriteReal(*this, value, JsonText::FloatDigits);
+}
+
+void JsonWriter::Write(double value) {
+    WriteReal(*this, value, JsonText::DoubleDigits);
+}
+
+void JsonWriter::Write(Vector2 value) {
+    WriteRaw(JsonText::Composite({{"x", value.x}, {"y", value.y}}, Spell));
+}
+
+void JsonWriter::Write(Vector3 value) {
+    WriteRaw(JsonText::Composite({{"x", value.x}, {"y", value.y}, {"z", value.z}}, Spell));
+}
+
+void JsonWriter::Write(Vector4 value) {
+    WriteRaw(JsonText::Composite({{"x", value.x}, {"y", value.y}, {"z", value.z}, {"w", value.w}}, Spell));
+}
+
+void JsonWriter::Write(Quaternion value) {
+    Write(Vector4(value.x, value.y, value.z, value.w));
+}
+
+void JsonWriter::Write(const Rect& value) {
+    WriteRaw(
+        JsonText::Composite({{"x", value.x}, {"y", value.y}, {"width", value.width}, {"height", value.height}}, Spell));
+}
+
+void JsonWriter::Write(const Color& value) {
+    WriteRaw(JsonText::Composite({{"r", value.r}, {"g", value.g}, {"b", value.b}, {"a", value.a}}, Spell));
+}
+
+std::string JsonWriter::ToStringFast(int number) {
+    return std::string(IntExtension::ToStringFast(number));
+}
+
+void JsonWriter::Open(std::string_view bracket, WriterContext context) {
+    DoValidation(Condition::NotAProperty);
+    PutNewline();
+    Put(bracket);
+    contexts.push_back(context);
+    if (PrettyPrint) indentation += indentValue;
+}
+
+void JsonWriter::Close(std::string_view bracket, Condition condition) {
+    DoValidation(condition);
+    PutNewline(false);
+    if (contexts.size() > 1) contexts.pop_back();
+    hasReachedEnd = contexts.size() == 1;
+    contexts.back().ExpectingValue = false;
+    if (PrettyPrint) indentation -= indentValue;
+    Put(bracket);
+}
+
+void JsonWriter::DoValidation(Condition condition) {
+    WriterContext& context = contexts.back();
+    if (!context.ExpectingValue) ++context.Count;
+    if (!Validate) return;
+    if (hasReachedEnd) throw JsonException("A complete JSON symbol has already been written");
+
+    const bool expectsProperty = context.InObject && !context.ExpectingValue;
+    switch (condition) {
+    case Condition::InArray:
+        if (!context.InArray) throw JsonException("Can't close an array here");
+        break;
+    case Condition::InObject:
+        if (!expectsProperty) throw JsonException("Can't close an object here");
+        break;
+    case Condition::NotAProperty:
+        if (expectsProperty) throw JsonException("Expected a property");
+        break;
+    case Condition::Property:
+        if (!expectsProperty) throw JsonException("Can't add a property here");
+        break;
+    case Condition::Value:
+        if (!context.InArray && !context.ExpectingValue) throw JsonException("Can't add a value here");
+        break;
+    }
+}
+
+void JsonWriter::PutNewline(bool addComma) {
+    const WriterContext& context = contexts.back();
+    if (context.ExpectingValue) return;
+    if (addComma && context.Count > 1) Emit(",");
+    if (PrettyPrint) Emit("\n");
+}
+
+void JsonWriter::Put(std::string_view text) {
+    if (PrettyPrint && !contexts.back().ExpectingValue) {
+        Emit(std::string(static_cast<std::size_t>(std::max(indentation, 0)), ' '));
+    }
+    Emit(text);
+}
+
+void JsonWriter::PutString(std::string_view text) {
+    const std::string_view quote = escapeStrings ? "\\\"" : "\"";
+    literal = quote;
+    JsonText::AppendEscaped(literal, text);
+    literal += quote;
+    Put(literal);
+}
+
+void JsonWriter::Emit(std::string_view text) {
+    if (stream) {
+        *stream << text;
+    } else {
+        (buffer ? *buffer : ownBuffer) += text;
+    }
+}
+
+} // namespace Zeph::XJson

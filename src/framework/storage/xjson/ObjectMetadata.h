@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/TypeInfo.h"
+#include "framework/Zeph.h"
+#include "framework/storage/xjson/Attributes.h"
+
+#include <map>
+#include <set>
+
+namespace Zeph::XJson {
+
+/// One member as the mapper sees it.
+struct PropertyMetadata {
+    const FieldInfo* Info = nullptr;
+    JsonMember Member;
+};
+
+/// The members of a record type that take part in its JSON form.
+struct ObjectMetadata {
+    /// Worked out once for each type.
+    static const ObjectMetadata& Of(const TypeInfo& type);
+
+    static bool IsSerializeable(const FieldInfo& member, bool canSerializeStatics, bool isStatic, bool isPrivate);
+
+    /// The member that a key of the text stands for, after renames and deletes; null when it is to be skipped.
+    const PropertyMetadata* Find(std::string_view key) const;
+
+    /// In writing order: public, static and then other members, each group as declared.
+    std::vector<PropertyMetadata> Properties;
+    std::map<std::string, std::string, std::less<>> Renames;
+    std::set<std::string, std::less<>> Deletes;
+};
+
+} // namespace Zeph::XJson

@@ -1,0 +1,175 @@
+#include "framework/storage/byteserializer/ByteSerializer.h"
+
+#include "Samples.h"
+#include "engine/base/Json.h"
+#include "framework/storage/byteserializer/BSInclude.h"
+
+#include <gtest/gtest.h>
+
+namespace Zeph::Samples {
+namespace {
+
+const std::string MinusOne = " FF FF FF FF FF FF FF FF FF 01 ";
+
+struct Shape {
+    static constexpr std::string_view TypeName = "Shape";
+    static void Describe(Fields<Shape>& fields);
+    virtual ~Shape() = default;
+
+    int Id = 0;
+    std::shared_ptr<Shape> Next;
+};
+
+struct Circle : Shape {
+    static void Describe(Fields<Circle>& fields) {
+        fields.Inherit<Shape>();
+        fields.Add("Radius", &Circle::Radius).Tag(1);
+    }
+
+    int Radius = 0;
+};
+
+struct Square : Shape {};
+
+void Shape::Describe(Fields<Shape>& fields) {
+    fields.Mark(BSInclude::Of<Shape, Circle>(9));
+    fields.Add("Id", &Shape::Id).Tag(1).Add("Next", &Shape::Next).Tag(2);
+}
+
+class ByteSerializerTest : public testing::Test {
+protected:
+    ByteSerializerTest() {
+        ByteSerializerRegistration2::_RegisterAsSerializer();
+        ByteSerializer::Register<Tree, Shape>();
+    }
+
+    template <class T>
+    void ExpectForm(const T& value, const std::string& hex) {
+        EXPECT_EQ(serializer.SerializeObject(value), Hex(hex));
+        EXPECT_EQ(ToJson(*serializer.DeserializeObject<T>(Hex(hex))), ToJson(value)) << hex;
+    }
+
+    std::shared_ptr<Tree> Read(const std::string& hex) { return serializer.DeserializeObject<Tree>(Hex(hex)); }
+
+    ByteSerializer& serializer = ByteSerializer::Instance();
+};
+
+TEST_F(ByteSerializerTest, FieldsHaveTheirExactBytes) {
+    EXPECT_EQ(serializer.SerializeObject(Tree{}), Bytes());
+    ExpectForm(Tree{.Age = 127}, "08 7F");
+    ExpectForm(Tree{.Age = 300}, "08 AC 02");
+    ExpectForm(Tree{.Age = INT32_MAX}, "08 FF FF FF FF 07");
+    ExpectForm(Tree{.Age = -1}, "08" + MinusOne);
+    ExpectForm(Tree{.Age = INT32_MIN}, "08 80 80 80 80 F8 FF FF FF FF 01");
+    ExpectForm(Tree{.Height = -2, .Alive = true}, "15 00 00 00 C0 18 01");
+    ExpectForm(Tree{.Name = ""}, "22 00");
+    ExpectForm(Tree{.Name = "é"}, "22 02 C3 A9");
+    ExpectForm(Tree{.Rings = {{1, 2}}}, "2A 03 02 01 02");
+    ExpectForm(Tree{.Planted = INT64_MAX, .Blooms = Season::Summer}, "30 FF FF FF FF FF FF FF FF 7F 38 01");
+    ExpectForm(Tree{.Carvings = {{"abc", std::nullopt}}}, "42 0F 02 03 61 62 63" + MinusOne);
+    ExpectForm(Tree{.Graft = std::make_shared<Tree>()}, "A2 01 00");
+    ExpectForm(Tree{.Place = Vector3(0)}, "AA 01 00");
+}
+
+TEST_F(ByteSerializerTest, ValueTypesHaveTheirExactBytes) {
+    ExpectForm(Vector3(1, 0, -2), "0D 00 00 80 3F 1D 00 00 00 C0");
+    ExpectForm(Rect{0, 0, 10, 5}, "1D 00 00 20 41 25 00 00 A0 40");
+    ExpectForm(Color::Black(), "25 00 00 80 3F");
+    ExpectForm(Quaternion(0, 0.5f, 0, 0), "0D 00 00 00 3F");
+    ExpectForm(Bounds{}, "0A 00 12 00");
+    Matrix4 matrix(1);
+    matrix[1][0] = 0.5f;
+    ExpectForm(matrix, "0D 00 00 80 3F 2D 00 00 00 3F 35 00 00 80 3F 5D 00 00 80 3F 85 01 00 00 80 3F");
+    EXPECT_EQ(serializer.SerializeObject(Vector2(-0.0f)), Bytes());
+
+    const auto ones = std::make_shared<Bounds>(Bounds{Vector3(1), Vector3(1)});
+    EXPECT_EQ(*serializer.DeserializeObject(Hex("0A 00"), ones), (Bounds{Vector3(0), Vector3(1)}));
+}
+
+TEST_F(ByteSerializerTest, BlockLengthsWidenAroundTheirContent) {
+    for (const auto& [size, length] :
+         {std::pair{127, "7F"}, {128, "80 01"}, {16384, "80 80 01"}, {20000, "A0 9C 01"}}) {
+        WireFormat::InitializeWrite();
+        const int block = WireFormat::GetOffset();
+        Bytes expected = Hex(length);
+        for (int i = 0; i < size; ++i) {
+            WireFormat::WriteByte(expected.emplace_back(i));
+        }
+        WireFormat::EndOffset(block);
+        EXPECT_EQ(WireFormat::ToArray(), expected) << size;
+    }
+
+    Tree oak = OldOak();
+    oak.Graft->Name = std::string(100'000, 'n');
+    EXPECT_EQ(ToJson(*serializer.DeepClone(oak)), ToJson(oak));
+}
+
+TEST_F(ByteSerializerTest, ReadingToleratesOtherVersions) {
+    EXPECT_EQ(Read("78 AC 02  7A 02 08 09  7D 01 02 03 04  79 01 02 03 04 05 06 07 08  08 05")->Age, 5);
+    EXPECT_EQ(Read("08 05 00 08 06")->Age, 5) << "a zero header ends the record";
+    EXPECT_EQ(Read("08 05 08")->Age, 5) << "so does a lone last byte";
+    EXPECT_EQ(Read("08 FF FF FF FF 0F")->Age, -1);
+    EXPECT_EQ(Read("22 02 61 FF")->Name, "a\uFFFD");
+    EXPECT_TRUE(std::isnan(Read("15 00")->Height));
+    EXPECT_EQ(Read(""), nullptr);
+    EXPECT_NE(serializer.DeepClone(Tree{.Saplings = {{nullptr}}})->Saplings->at(0), nullptr);
+
+    const auto tree = std::make_shared<Tree>(Tree{.Age = 7, .Rings = {{4, 5, 6}}});
+    serializer.DeserializeObject(Hex("2A 02 01 09"), tree);
+    EXPECT_EQ(tree->Age, 7);
+    EXPECT_EQ(tree->Rings, std::vector{9});
+}
+
+TEST_F(ByteSerializerTest, LengthsAndCountsAreNotTrusted) {
+    const std::string damaged[] = {
+        "7A F5 FF FF FF FF FF FF FF FF 01", // skips backwards onto itself
+        "7A 7F 00",
+        "2A 05 FF FF FF FF 07",
+        "2A 0A" + MinusOne,
+        "A2 01" + MinusOne,
+        "A2 01 02 08 AC 02",
+        "22 05 61",
+        "22 FE FF FF FF FF FF FF FF FF 01",
+        "08 80",
+        "08 80 80 80 80 10",
+        "08 FF FF FF FF FF FF FF FF FF 02",
+    };
+    for (const std::string& hex : damaged) {
+        EXPECT_THROW(Read(hex), ByteReadError) << hex;
+        AnyRecord result;
+        EXPECT_FALSE(serializer.TryLoad(RecordTypeOf<Tree>(), result, ByteView(Hex(hex))));
+    }
+
+    WireFormat::InitializeWrite();
+    std::vector<int> blocks(5000);
+    for (int& block : blocks) {
+        WireFormat::WriteToken(20, WireType::Length);
+        block = WireFormat::GetOffset();
+    }
+    std::for_each(blocks.rbegin(), blocks.rend(), WireFormat::EndOffset);
+    EXPECT_THROW(serializer.DeserializeObject<Tree>(WireFormat::ToArray()), ByteReadError);
+}
+
+TEST_F(ByteSerializerTest, IncludedTypesTravelInsideTheirBase) {
+    Circle circle;
+    circle.Id = 2;
+    circle.Radius = 3;
+    EXPECT_EQ(serializer.SerializeObject<Shape>(circle), Hex("4A 02 08 03 08 02"));
+
+    circle.Next = std::make_shared<Circle>(circle);
+    const auto clone = serializer.DeepClone<Shape>(circle);
+    for (const Shape* shape : {clone.get(), clone->Next.get()}) {
+        EXPECT_EQ(shape->Id, 2);
+        EXPECT_EQ(dynamic_cast<const Circle&>(*shape).Radius, 3);
+    }
+
+    try {
+        serializer.SerializeObject<Shape>(Square());
+        FAIL();
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Unexpected Type: Parent: Shape, Child: Square");
+    }
+}
+
+} // namespace
+} // namespace Zeph::Samples

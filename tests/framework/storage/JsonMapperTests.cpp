@@ -1,0 +1,132 @@
+#include "framework/storage/xjson/JsonMapper.h"
+
+#include "Samples.h"
+#include "framework/storage/xjson/JsonException.h"
+#include "framework/storage/xjson/JsonSerializer.h"
+
+#include <gtest/gtest.h>
+
+namespace Zeph::Samples {
+namespace {
+
+using namespace XJson;
+using JsonMapper::ToObject;
+
+struct Annotated {
+    static void Describe(Fields<Annotated>& fields) {
+        fields.Mark(JsonRename{"Old", "Plain"});
+        fields.Mark(JsonDelete{"Retired"});
+        fields.Add("chosen", &Annotated::Chosen).With(JsonMember{.IsPrivate = true}).With(JsonSerialize());
+        fields.Add("hidden", &Annotated::Untouched).With(JsonMember{.IsPrivate = true});
+        fields.Add("Ignored", &Annotated::Untouched).With(JsonIgnore());
+        fields.Add("Shared", &Annotated::Untouched).With(JsonMember{.IsStatic = true});
+        fields.Add("CONSTANT", &Annotated::Untouched).With(JsonMember{.IsLiteral = true});
+        fields.Add("Property", &Annotated::Property).With(JsonMember{.IsProperty = true});
+        fields.Add("Plain", &Annotated::Plain).Add("Retired", &Annotated::Untouched);
+    }
+
+    int Chosen = 0, Untouched = 0, Property = 0, Plain = 0;
+};
+
+struct Containers {
+    static void Describe(Fields<Containers>& fields) {
+        fields.Add("ById", &Containers::ById).Add("BySeason", &Containers::BySeason).Add("Set", &Containers::Set);
+    }
+
+    std::map<int, char> ById;
+    std::map<Season, std::uint8_t> BySeason;
+    std::set<std::string> Set = {"default"};
+};
+
+bool Loads(const std::string& text) {
+    AnyRecord result;
+    const bool loaded = JsonSerializer::Instance().TryLoad(RecordTypeOf<Tree>(), result, AsBytes(text));
+    EXPECT_EQ(loaded, result != nullptr);
+    return loaded;
+}
+
+TEST(JsonMapper, WritesFieldsInOrderAndTellsNullFromEmpty) {
+    EXPECT_EQ(JsonMapper::ToJson(Tree{.Age = 1, .Height = 0.5f, .Rings = std::vector<int>(), .Place = Vector3(1)}),
+              R"({"Age":1,"Height":0.5,"Alive":false,"Name":null,"Rings":[],"Planted":0,"Blooms":0,)"
+              R"("Carvings":null,"Saplings":null,"Graft":null,"Place":{"x":1,"y":1,"z":1}})");
+
+    const std::string text = JsonMapper::ToJson(OldOak());
+    const auto oak = ToObject<Tree>(text);
+    EXPECT_EQ(oak->Graft->Name, OldOak().Name);
+    EXPECT_EQ(JsonMapper::ToJson(*oak), text);
+}
+
+TEST(JsonMapper, ImportersConvertScalars) {
+    const auto tree = ToObject<Tree>(R"({"Age":"12","Height":"NaN","Alive":"1","Name":7,"Planted":3,"Blooms":1})");
+    EXPECT_EQ(tree->Age, 12);
+    EXPECT_TRUE(std::isnan(tree->Height));
+    EXPECT_TRUE(tree->Alive);
+    EXPECT_EQ(tree->Name, "7");
+    EXPECT_EQ(tree->Planted, 3);
+    EXPECT_EQ(tree->Blooms, Season::Summer);
+
+    try {
+        ToObject<Tree>(R"({"Age":true})");
+        FAIL();
+    } catch (const JsonException& error) {
+        EXPECT_STREQ(error.what(), "Can't assign value 'True' (type Boolean) to type Int32");
+    }
+    JsonMapper::RegisterImporter<bool, int>([](bool flag) { return flag ? 100 : 0; });
+    EXPECT_EQ(ToObject<Tree>(R"({"Age":true})")->Age, 100);
+    JsonMapper::UnregisterImporters();
+    EXPECT_FALSE(Loads(R"({"Age":"12"})"));
+    EXPECT_TRUE(Loads(R"({"Height":12})"));
+    JsonExtend::AddExtends();
+}
+
+TEST(JsonMapper, AttributesChooseTheMembers) {
+    const auto record = ToObject<Annotated>(
+        R"({"chosen":1,"hidden":9,"Ignored":9,"Shared":9,"CONSTANT":9,"Retired":9,"Property":2,"Old":3})");
+    EXPECT_EQ(record->Property, 2);
+    EXPECT_EQ(JsonMapper::ToJson(*record), R"({"Plain":3,"Retired":0,"chosen":1})");
+}
+
+TEST(JsonMapper, MapsDictionariesAndSets) {
+    const std::string text = R"({"ById":{"-1":"a","20":"b"},"BySeason":{"Summer":255},"Set":["x","y"]})";
+    EXPECT_EQ(JsonMapper::ToJson(*ToObject<Containers>(text)), text);
+    EXPECT_THROW(ToObject<Containers>(R"({"ById":{"1":"a","1":"b"}})"), JsonException);
+    EXPECT_THROW(ToObject<Containers>(R"({"BySeason":{"Summer":256}})"), std::overflow_error);
+}
+
+TEST(JsonMapper, CutsOffACycleAtTheEleventhLevel) {
+    const auto tree = std::make_shared<Tree>();
+    tree->Graft = tree;
+    auto level = JsonMapper::ToObject(JsonMapper::ToJson(*tree));
+    tree->Graft = nullptr;
+
+    int depth = 0;
+    for (JsonData::Item node = *level; (node = JsonData::Item((*node)["Graft"]));) {
+        ++depth;
+    }
+    EXPECT_EQ(depth, JsonMapper::MaxNestingDepth);
+}
+
+TEST(JsonMapper, AValueOfTheWrongShapeFailsTheLoad) {
+    for (const char* text :
+         {"", " // nothing", "[]", "[{}]", R"({"Age":["Age",1]})", R"({"Age":{}})", R"({"Age":null})", R"({"Age":1.5})",
+          R"({"Rings":{}})", R"({"Rings":[[1]]})", R"({"Graft":3})", "{\"Age\":1"}) {
+        EXPECT_FALSE(Loads(text)) << text;
+    }
+    EXPECT_TRUE(Loads(R"({"Unknown":{"Age":[{},"x"]},"Name":null})"));
+}
+
+TEST(JsonMapper, DeepNestingNeverOverflowsTheStack) {
+    constexpr int Depth = 500'000;
+    const std::string arrays = std::string(Depth, '[') + std::string(Depth, ']');
+    EXPECT_EQ(ToObject<Tree>("{\"Unknown\":" + arrays + ",\"Age\":4}")->Age, 4);
+    EXPECT_THROW(JsonMapper::ToObject(arrays), JsonException);
+
+    std::string grafts;
+    for (int i = 0; i < Depth; ++i) {
+        grafts += "{\"Graft\":";
+    }
+    EXPECT_FALSE(Loads(grafts + "null" + std::string(Depth, '}')));
+}
+
+} // namespace
+} // namespace Zeph::Samples
