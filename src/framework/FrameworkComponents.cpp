@@ -2,9 +2,9 @@
 
 #include "engine/EngineComponents.h"
 #include "framework/Zeph.h"
+#include "framework/content/ContentComponents.h"
 #include "framework/content/audio/SoundComponents.h"
 #include "framework/content/uitools/UIToolsComponents.h"
-#include "framework/content/ContentComponents.h"
 #include "framework/runtime/RuntimeComponents.h"
 #include "framework/utilities/scene/SceneScripts.h"
 
