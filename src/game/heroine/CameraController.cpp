@@ -1,0 +1,217 @@
+#include "game/heroine/CameraController.h"
+
+#include "engine/graphics/ParticleSystem.h"
+#include "framework/runtime/routines/GameManager.h"
+#include "framework/utilities/maths/MathfHelper.h"
+#include "framework/utilities/maths/Vector3Extension.h"
+#include "game/app/AppController.h"
+#include "game/events/EventQueue.h"
+#include "game/heroine/PlatformController.h"
+#include "game/heroine/PlayerController.h"
+#include "game/level/GameController.h"
+#include "game/level/MapController.h"
+#include "game/level/SlowMotionPitch.h"
+#include "game/save/SylvaDataController.h"
+#include "game/tables/Layers.h"
+
+namespace Sylva {
+namespace {
+
+constexpr float CameraZ = -9;
+constexpr float FollowSmoothTime = 0.35f;
+/// The middle of the view is this far above her, which leaves more of the picture to the sky than to the soil.
+constexpr float Headroom = 1.2f;
+
+/// The vertical look-ahead is the square of this share of her vertical speed.
+constexpr float LookAheadShare = 0.25f;
+constexpr float LongestLookAhead = 30;
+/// Above this speed she is rising, and ground below her does not matter.
+constexpr float RisingSpeed = 0.6f;
+constexpr Vector2 GroundProbes[] = {{0, -1}, {1, -1}, {2, -1}};
+
+constexpr float ReferenceAspect = 1.77f;
+constexpr float SmallestSize = 5;
+constexpr float ZoomSmoothTime = 1;
+/// How far ahead of her, and above or below, platforms widen the view.
+constexpr Vector2 ZoomRange{13, 10};
+
+/// The gate takes the camera once it is less than this share of the view's width ahead of it.
+constexpr float GateCaptureShare = 0.3f;
+constexpr float GateSmoothTime = 1.65f;
+constexpr float SecondsAtGate = 1.5f;
+
+constexpr float TiltSeconds = 0.5f;
+constexpr float SlowestTiltTimeScale = 0.15f;
+
+/// Calls `change(list)` with each event list that the camera listens to.
+template <class Change>
+void ForEachEventList(Change change) {
+    change(EventQueue::LevelEndListeners());
+    change(EventQueue::PlayerRespawnListeners());
+    change(EventQueue::PlayerPositionChangedListeners());
+    change(EventQueue::PlayerDirectionReversedListeners());
+    change(EventQueue::CameraInvertListeners());
+    change(EventQueue::EndPointBecameVisibleListeners());
+    change(EventQueue::TeleportStateChangeListeners());
+}
+
+} // namespace
+
+void CameraController::Describe(Fields<CameraController>& fields) {
+    fields.Add("cam", &CameraController::cam);
+    fields.Add("bgTrans", &CameraController::bgTrans);
+    fields.Add("PsnEffect", &CameraController::PsnEffect);
+    fields.Add("OrtoSizeDefault", &CameraController::OrtoSizeDefault);
+    fields.Add("OrtoSizeTeleport", &CameraController::OrtoSizeTeleport);
+    fields.Add("TargetRotation", &CameraController::TargetRotation);
+}
+
+void CameraController::Init(GameController& game) {
+    currentCam = this;
+    poisoned = false;
+    // This level's platforms add themselves as they start, which is later.
+    PlatformController::PositionValues().clear();
+    SetXModifier(DefaultXModifier);
+    JumpTo(game.PlayerC->Position() - PlayerController::WaitingOffset);
+    ForEachEventList([this](auto& list) { list.Add(this); });
+
+    cachedPlayerBody = game.PlayerC->Body();
+    cachedEndGatePos = Vector3(Vector2(game.MapC->EndPoint), CameraZ);
+    CameraInverted = SylvaDataController::GetCameraInverted();
+    PsnEffect->SetEmissionEnabled(false);
+    cam->SetEnabled(true);
+    cam->OrthographicSize = FitToScreen(OrtoSizeDefault);
+    CurrentCamOrtoSize = OrtoSizeDefault;
+}
+
+void CameraController::Release() {
+    ForEachEventList([this](auto& list) { list.Remove(this); });
+    FreeTokens();
+    // The setting is the engine's, and would turn the menu's planet inside out.
+    Camera::SetInvertCulling(false);
+}
+
+void CameraController::OnCallback(int methodID, float time) {
+    methodID == MID_ROTATE_CAM ? RotateCam(time) : ZoomInEndGateFinished();
+}
+
+float CameraController::GetXModifier() {
+    return currentCam ? currentCam->camXModifiedByAspect - currentCam->cam->Aspect() : 0;
+}
+
+void CameraController::SetXModifier(float value) {
+    camXModifiedByAspect = cam->Aspect() + value;
+}
+
+void CameraController::OnPlayerDirectionReversed(bool isReversed) {
+    camXModifiedByAspect = isReversed ? -std::abs(camXModifiedByAspect) : std::abs(camXModifiedByAspect);
+}
+
+void CameraController::JumpTo(Vector2 player) {
+    GetTransform().SetPosition({player.x + camXModifiedByAspect, player.y + Headroom, CameraZ});
+    refCurrentCamPos = Vector3(0);
+}
+
+void CameraController::OnPositionChanged(Vector3 pos) {
+    Zoom(pos);
+
+    const Vector3 position = GetTransform().Position();
+    const float viewWidth = 2 * OrtoSizeDefault * cam->Aspect();
+    const bool isAtGate = isEndPointVisible && cachedEndGatePos.x < position.x + GateCaptureShare * viewWidth;
+    const Vector3 ahead(pos.x + camXModifiedByAspect, pos.y + Headroom + VerticalLookAhead(pos), CameraZ);
+    GetTransform().SetPosition(Vector3Extension::SmoothDamp(
+        position, isAtGate ? cachedEndGatePos : ahead, refCurrentCamPos, isAtGate ? GateSmoothTime : FollowSmoothTime));
+}
+
+float CameraController::VerticalLookAhead(Vector2 player) const {
+    const float speed = cachedPlayerBody->Velocity().y;
+    const float reach = (LookAheadShare * speed) * (LookAheadShare * speed);
+
+    // The camera looks down only while she falls towards no ground that is near.
+    const auto findsGround = [&](Vector2 direction) {
+        return static_cast<bool>(Physics2D::Raycast(player, direction, reach, {Layers::PLATFORMS_LAYERMASK}));
+    };
+    if (speed < RisingSpeed && std::ranges::any_of(GroundProbes, findsGround)) return 0;
+    return std::copysign(std::min(reach, LongestLookAhead), speed);
+}
+
+void CameraController::Zoom(Vector2 player) {
+    const float needed = PlatformController::CurrentHeightForPlayerPos(player, ZoomRange.x, ZoomRange.y) / 2;
+    CurrentCamOrtoSize = isEndPointVisible ? OrtoSizeDefault : std::max(needed, OrtoSizeDefault);
+
+    float step = Time::DeltaTime();
+    if (isTeleportFlowerActive) {
+        CurrentCamOrtoSize = std::max(CurrentCamOrtoSize, OrtoSizeTeleport);
+        // The flower slows the game down to a crawl, and the player needs the wide view at once.
+        if (step > 0) step = Time::UnscaledDeltaTime();
+    }
+    cam->OrthographicSize = Helpers::MathfHelper::SmoothDamp(cam->OrthographicSize, FitToScreen(CurrentCamOrtoSize),
+                                                             refOrtoSize, ZoomSmoothTime, Infinity, step);
+}
+
+float CameraController::FitToScreen(float size) const {
+    return std::max(size * (ReferenceAspect / cam->Aspect()), SmallestSize);
+}
+
+void CameraController::OnCameraInverted(bool isInverted) {
+    CameraInverted = isInverted;
+    Camera::SetInvertCulling(isInverted);
+    cam->ResetProjectionMatrix();
+}
+
+void CameraController::OnPreRender() {
+    if (!CameraInverted) return;
+
+    cam->ResetProjectionMatrix();
+    Matrix4 projection = cam->ProjectionMatrix();
+    projection[0][0] = -projection[0][0];
+    cam->SetProjectionMatrix(projection);
+}
+
+void CameraController::SetPoisoned(bool value) {
+    poisoned = value;
+    if (!currentCam) return;
+
+    CameraController& camera = *currentCam;
+    camera.RotateCamToken.Cancel();
+    camera.RotateCamToken = CallbackManager::PeriodicCallback(&camera, MID_ROTATE_CAM, TiltSeconds, /*unscaled*/ false);
+    camera.PsnEffect->SetEmissionEnabled(value);
+}
+
+void CameraController::RotateCam(float progress) {
+    GameManager::ChangeTimeScaleModifier(AppController::TIMESCALE_POISONMUSHROOM,
+                                         std::max(progress, SlowestTiltTimeScale));
+    MatchPitchToTimeScale(PitchedSounds::Effects);
+    Tilt(poisoned ? progress : 1 - progress);
+}
+
+void CameraController::Tilt(float share) {
+    GetTransform().SetEulerAngles(TargetRotation * share);
+    bgTrans->SetLocalEulerAngles(-TargetRotation * share);
+}
+
+void CameraController::OnPlayerRespawn(Vector3 newPlayerPos) {
+    SetXModifier(DefaultXModifier);
+    JumpTo(newPlayerPos);
+    isEndPointVisible = false;
+
+    RotateCamToken.Cancel();
+    poisoned = false;
+    PsnEffect->SetEmissionEnabled(false);
+    PsnEffect->Clear();
+    Tilt(0);
+}
+
+void CameraController::OnLevelEnded(int) {
+    ZoomInEndGateFinishedToken = CallbackManager::DelayedCallback(this, MID_ZOOM_IN_END_GATE_FINISHED, SecondsAtGate);
+}
+
+void CameraController::ZoomInEndGateFinished() {
+    if (SylvaDataController::GetCompletedLevels() == AppController::MAXIMUM_AVAILABLE_LEVELS) {
+        AppController::Instance().LoadOutro();
+    } else {
+        AppController::Instance().LoadMainMenu();
+    }
+}
+
+} // namespace Sylva
