@@ -1,9 +1,11 @@
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/Templates.h"
+#include "game/GameComponents.h"
 #include "game/level/MapData.h"
 #include "levels/LevelCompiler.h"
-
-#include <gmock/gmock.h>
+#include "support/EngineTest.h"
 
 namespace Sylva::Levels {
 namespace {
@@ -58,19 +60,49 @@ TEST(LevelCompiler, PlacesThingsOnTheSurfaceWrittenLast) {
     EXPECT_EQ(places, (std::vector<Vector3>{{5, 2, 0}, {5, 9, 0}, {5, 3, 0}, {105, 9.5f, 0}, {105, 12, 0}}));
 }
 
-TEST(LevelCompiler, CollidersCoverTheGroundExactlyAndOftenEnoughForTheCamera) {
-    float reached = 0;
-    for (const MapObject& piece :
-         Compiled("region marsh\nground 0 37 0\nground 37 61 0 -6\nstart 1\nend 60", "Ground/")) {
-        EXPECT_NEAR(piece.Position.x - piece.Scale.x / 2, reached, 1e-4);
-        EXPECT_LT(piece.Scale.x, 13);
-        reached += piece.Scale.x;
-        const bool sloped = piece.Position.x > 37;
-        EXPECT_EQ(piece.Path, sloped ? "Ground/SlopeDown" : "Ground/Solid");
-        EXPECT_NEAR(piece.Position.y, sloped ? (37 - piece.Position.x) / 4 : 0, 1e-4);
-        EXPECT_NEAR(piece.Scale.y, sloped ? piece.Scale.x / 4 : 1, 1e-4);
+using LevelTerrainTest = EngineTest;
+
+TEST_F(LevelTerrainTest, EveryRegionIsSolidExactlyWhereItsTextSays) {
+    RegisterGameComponents();
+    const std::string text = R"(
+        ground 0 37 0
+        ground 37 61 0 -6
+        ground 61 65 -6 -5
+        island 67 69 1
+        island 70 85 2
+        ledge 86 94 3
+        metal 95 107 0 3
+        start 1
+        end 30
+        scenery landmark1 10
+        scenery landmark2 20
+        dress 0 100 density=3)";
+    for (const std::string region : {"meadow", "wood", "marsh", "heights", "blight", "blight dawn=20"}) {
+        for (const MapObject& piece : Compiled("region " + region + text, "Regions/")) {
+            EXPECT_TRUE(Templates::Find(piece.Path)) << piece.Path;
+        }
     }
-    EXPECT_NEAR(reached, 61, 1e-4);
+
+    for (const MapObject& piece : Compiled("region wood" + text, "Ground/")) {
+        Instantiate(Templates::Get(piece.Path), piece.Position, piece.Rotation)
+            .GetTransform()
+            .SetLocalScale(piece.Scale);
+        EXPECT_LT(piece.Scale.x, 13) << "too long for the camera to notice";
+    }
+    RunFrames();
+
+    constexpr float sky = 20;
+    const auto heightAt = [](float x) {
+        const RaycastHit2D hit = Physics2D::Raycast({x, sky}, {0, -1}, Infinity, {1 << 11});
+        return hit ? sky - hit.Distance : -Infinity;
+    };
+    const Vector2 surface[] = {{0.05f, 0},  {18.5f, 0},  {39, -0.5f}, {57, -5},   {64, -5.25f},
+                               {67.05f, 1}, {68.95f, 1}, {70.05f, 2}, {75, 2},    {84.95f, 2},
+                               {86.05f, 3}, {93.95f, 3}, {97, 0.5f},  {105, 2.5f}};
+    for (const Vector2& point : surface)
+        EXPECT_NEAR(heightAt(point.x), point.y, 0.02f) << "at x " << point.x;
+    for (const float gap : {-0.05f, 65.05f, 66.95f, 69.5f, 85.05f, 85.95f, 94.05f})
+        EXPECT_EQ(heightAt(gap), -Infinity) << "at x " << gap;
 }
 
 TEST(LevelCompiler, AnArcPeaksAtItsHeight) {
