@@ -3,6 +3,7 @@
 #include "Samples.h"
 #include "framework/storage/xjson/JsonException.h"
 #include "framework/storage/xjson/JsonSerializer.h"
+#include "framework/utilities/text/DateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@ TEST(JsonMapper, ImportersConvertScalars) {
     EXPECT_EQ(tree->Name, "7");
     EXPECT_EQ(tree->Planted, 3);
     EXPECT_EQ(tree->Blooms, Season::Summer);
+    EXPECT_EQ(ToObject<std::vector<DateTime>>(R"(["03/05/2024 07:08:09"])")->at(0).ToString(), "2024-03-05 07:08:09");
 
     try {
         ToObject<Tree>(R"({"Age":true})");

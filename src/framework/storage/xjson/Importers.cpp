@@ -2,8 +2,10 @@
 
 #include "engine/base/Format.h"
 #include "framework/storage/xjson/JsonException.h"
+#include "framework/utilities/text/DateTime.h"
 
 #include <charconv>
+#include <ctime>
 #include <utility>
 
 namespace Zeph::XJson {
@@ -34,6 +36,15 @@ char OnlyCharacter(const std::string& text) {
     return text.front();
 }
 
+DateTime ParseDate(const std::string& text) {
+    for (const char* pattern : {"%Y-%m-%dT%T", "%Y-%m-%d %T", "%Y-%m-%d", "%m/%d/%Y %T", "%m/%d/%Y"}) {
+        std::tm date{};
+        const char* end = strptime(text.c_str(), pattern, &date);
+        if (end && *end == '\0') return {DateTime::UnixEpochTicks + timegm(&date) * TimeSpan::TicksPerSecond};
+    }
+    throw JsonException("'" + text + "' is not a date");
+}
+
 Table BaseImporters() {
     using std::int32_t, std::int64_t, std::uint32_t, std::uint64_t;
     return {
@@ -48,6 +59,7 @@ Table BaseImporters() {
         Numeric<int64_t, double>(),
         Numeric<double, float>(),
         Importer::Of<std::string, char>(OnlyCharacter),
+        Importer::Of<std::string, DateTime>(ParseDate),
         Importer::Of<std::string, double>(Parse<double>),
     };
 }

@@ -28,14 +28,16 @@ void WriteNumber(Number number, JsonWriter& writer) {
     }
 }
 
-/// Writes the value if it is of one of these types, which the writer has a form for.
-template <class... Types>
-bool WriteKnown(const TypeInfo& type, const void* value, JsonWriter& writer) {
-    return ((&type == &TypeOf<Types>() && (writer.Write(*static_cast<const Types*>(value)), true)) || ...);
-}
-
 void WriteRecord(const TypeInfo& type, const void* record, JsonWriter& writer, int depth) {
-    if (WriteKnown<Quaternion, Vector4, Vector3, Vector2, Rect, Color>(type, record, writer)) return;
+    switch (GetTokenFromType(type)) {
+    case ValueToken::Quaternion: return writer.Write(*static_cast<const Quaternion*>(record));
+    case ValueToken::Vector4: return writer.Write(*static_cast<const Vector4*>(record));
+    case ValueToken::Vector3: return writer.Write(*static_cast<const Vector3*>(record));
+    case ValueToken::Vector2: return writer.Write(*static_cast<const Vector2*>(record));
+    case ValueToken::Rect: return writer.Write(*static_cast<const Rect*>(record));
+    case ValueToken::Color: return writer.Write(*static_cast<const Color*>(record));
+    default: break;
+    }
     if (&type == &TypeOf<JsonData>()) {
         const auto& tree = *static_cast<const JsonData*>(record);
         return tree.GetJsonType() == JsonType::None ? writer.Write(nullptr) : tree.ToJson(writer);

@@ -1,6 +1,7 @@
 #include "framework/storage/xjson/ObjectMetadata.h"
 
-#include "engine/base/Lasting.h"
+#include "engine/base/Fields.h"
+#include "engine/base/Format.h"
 
 #include <algorithm>
 #include <mutex>
@@ -38,6 +39,34 @@ ObjectMetadata Describe(const TypeInfo& type) {
 }
 
 } // namespace
+
+ValueToken GetTokenFromType(const TypeInfo& type) {
+    static constexpr std::pair<TypeGetter, ValueToken> SerializedTypes[] = {
+        {&TypeOf<std::string>, ValueToken::String},
+        {&TypeOf<double>, ValueToken::Double},
+        {&TypeOf<float>, ValueToken::Single},
+        {&TypeOf<std::uint8_t>, ValueToken::Byte},
+        {&TypeOf<char>, ValueToken::Char},
+        {&TypeOf<std::int32_t>, ValueToken::Int32},
+        {&TypeOf<bool>, ValueToken::Boolean},
+        {&TypeOf<std::int64_t>, ValueToken::Int64},
+        {&TypeOf<Quaternion>, ValueToken::Quaternion},
+        {&TypeOf<Vector4>, ValueToken::Vector4},
+        {&TypeOf<Vector3>, ValueToken::Vector3},
+        {&TypeOf<Vector2>, ValueToken::Vector2},
+        {&TypeOf<Rect>, ValueToken::Rect},
+        {&TypeOf<Color>, ValueToken::Color},
+    };
+    for (const auto& [getType, token] : SerializedTypes) {
+        if (&getType() == &type) return token;
+    }
+    return ValueToken::Other;
+}
+
+std::string PropertyMetadata::ToString() const {
+    return Format("Info: {0} IsField: {1} IsLiteral: {2} Type: {3} Token: {4}", Info->Name, !Member.IsProperty,
+                  Member.IsLiteral, Info->Type().Name, GetTokenFromType(Info->Type()));
+}
 
 const ObjectMetadata& ObjectMetadata::Of(const TypeInfo& type) {
     Cache& cache = Lasting<Cache>();

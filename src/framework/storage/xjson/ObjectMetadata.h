@@ -9,8 +9,31 @@
 
 namespace Zeph::XJson {
 
+/// The kinds of value that the writer has a form of its own for.
+enum class ValueToken : std::uint8_t {
+    Other = 0,
+    String = 11,
+    Double,
+    Int32,
+    Boolean,
+    Int64,
+    Single = 21,
+    Byte,
+    Char,
+    Quaternion,
+    Vector4,
+    Vector3,
+    Vector2,
+    Rect = 29,
+    Color,
+};
+
+ValueToken GetTokenFromType(const TypeInfo& type);
+
 /// One member as the mapper sees it.
 struct PropertyMetadata {
+    std::string ToString() const;
+
     const FieldInfo* Info = nullptr;
     JsonMember Member;
 };

@@ -35,6 +35,7 @@ struct TimeSpan {
 
 /// A moment in ticks since the start of the year 1. It carries no time zone.
 struct DateTime {
+    static constexpr std::string_view TypeName = "DateTime";
     static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
 
     /// The time of the engine's clock.
