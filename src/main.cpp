@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Window.h"
+#include "framework/services/desktop/DesktopServices.h"
 #include "game/GameComponents.h"
 #include "game/Sylva.h"
 
@@ -15,6 +16,7 @@ int main() {
         const SystemClock clock;
         Application::Start(clock, std::random_device()());
         Audio::OpenSpeakers();
+        UseDesktopServices(Addresses::Open);
         RegisterGameComponents();
         window.Run();
         Application::Shutdown();

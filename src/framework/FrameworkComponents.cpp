@@ -6,6 +6,7 @@
 #include "framework/content/audio/SoundComponents.h"
 #include "framework/content/uitools/UIToolsComponents.h"
 #include "framework/runtime/RuntimeComponents.h"
+#include "framework/services/ServiceComponents.h"
 #include "framework/utilities/scene/SceneScripts.h"
 
 namespace Zeph {
@@ -17,6 +18,7 @@ void RegisterFrameworkComponents() {
     RegisterUIToolsComponents();
     RegisterSoundComponents();
     RegisterContentComponents();
+    RegisterServiceComponents();
 }
 
 } // namespace Zeph

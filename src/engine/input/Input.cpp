@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/base/Lasting.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
 
 #include <vector>
@@ -28,6 +29,7 @@ struct State {
     std::vector<TouchEvent> pendingEvents;
     std::vector<KeyCode> pendingKeys;
     std::vector<KeyCode> keys;
+    Event<KeyCode> keyGrab;
     /// The source of each touch is at the same index.
     std::vector<Touch> touches;
     std::vector<std::int64_t> sources;
@@ -95,6 +97,10 @@ bool WasPrimaryPressed() {
                                [](const Touch& t) { return t.FingerId == 0 && t.Phase == TouchPhase::Began; });
 }
 
+Event<KeyCode>& KeyGrab() {
+    return Current().keyGrab;
+}
+
 void Press(std::int64_t source, Vector2 position) {
     Current().pendingEvents.push_back({source, TouchPhase::Began, position});
 }
@@ -126,6 +132,11 @@ void TakeSnapshot() {
     State& state = Current();
     state.keys.swap(state.pendingKeys);
     state.pendingKeys.clear();
+    if (!state.keyGrab.IsEmpty()) {
+        for (const KeyCode key : state.keys)
+            Guarded([&] { state.keyGrab(key); });
+        state.keys.clear();
+    }
 
     AgeTouches();
     auto next = state.pendingEvents.begin();

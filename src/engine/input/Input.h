@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
 #include <span>
@@ -30,6 +31,9 @@ std::span<const Touch> Touches();
 bool WasKeyPressed(KeyCode key);
 /// Whether the finger with the id 0 came down in this frame.
 bool WasPrimaryPressed();
+
+/// While this has a handler, keys go to it and not to the game.
+Event<KeyCode>& KeyGrab();
 
 // For whatever stands in for the player. A source is any number that tells its fingers apart.
 

@@ -11,6 +11,12 @@ struct Classes : std::map<std::string, std::shared_ptr<INativeClass>, std::less<
     Classes() { emplace(NativeTextures::ClassName, NativeTextures::MakePlugin()); }
 };
 
+INativeClass& ClassNamed(std::string_view className) {
+    const auto found = Lasting<Classes>().find(className);
+    if (found == Lasting<Classes>().end()) throw std::invalid_argument(Format("No native class {0}", className));
+    return *found->second;
+}
+
 Routine Deliver(std::string objectName, std::string method, std::string argument) {
     co_await NextFrame();
     bool wasHeard = false;
@@ -33,9 +39,11 @@ void SetClass(std::string_view className, std::shared_ptr<INativeClass> nativeCl
 
 void CallStatic(std::string_view className, std::string_view method,
                 std::initializer_list<std::string_view> arguments) {
-    const auto found = Lasting<Classes>().find(className);
-    if (found == Lasting<Classes>().end()) throw std::invalid_argument(Format("No native class {0}", className));
-    found->second->CallStatic(method, arguments);
+    ClassNamed(className).CallStatic(method, arguments);
+}
+
+std::string GetStatic(std::string_view className, std::string_view field) {
+    return ClassNamed(className).GetStatic(field);
 }
 
 void SendMessage(std::string objectName, std::string method, std::string argument) {
