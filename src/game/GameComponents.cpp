@@ -5,6 +5,7 @@
 #include "game/Sylva.h"
 #include "game/elements/Platform.h"
 #include "game/level/Daybreak.h"
+#include "game/screens/ScreenComponents.h"
 #include "game/tables/Layers.h"
 
 namespace Sylva {
@@ -13,6 +14,7 @@ void RegisterGameComponents() {
     RegisterFrameworkComponents();
     Layers::Configure();
     ComponentTypes::Register<Daybreak, Platform>();
+    RegisterScreenComponents();
 }
 
 } // namespace Sylva

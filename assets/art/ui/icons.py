@@ -89,3 +89,15 @@ TOKENS = {
 for name, body in TOKENS.items():
     write(name, 48, 48, body)
     write(f"{name}_large", 144, 144, f'<g transform="scale(3)">{body}</g>')
+
+# The disc is smaller than the picture, which is what a finger has to hit.
+write("pause_button", 72, 72, '<circle cx="36" cy="36" r="27" fill="#06142e" opacity="0.6"/>'
+                              '<path d="M29 26v20M43 26v20" stroke="#fff" stroke-width="6.5" stroke-linecap="round"/>')
+
+# The progress bar's markers.
+write("marker_tree", 28, 28,
+      vertical("face", (0, PALE_GOLD), (1, GOLD))
+      + '<path d="M14 2 22.5 14 14 26 5.5 14z" fill="url(#face)" stroke="#0d2143" stroke-width="1.5" stroke-linejoin="round"/>')
+write("marker_box", 28, 28,
+      '<rect x="5" y="6" width="18" height="17" rx="4" fill="#7fe3f2" stroke="#0d2143" stroke-width="1.5"/>'
+      '<path d="M14 7v15M6 13.5h16" stroke="#fff" stroke-width="3"/>')

@@ -41,6 +41,7 @@ WHITE = 'fill="#fff"'
 write("rounded", 48, 48, rounded(0, 48, 48, 18, WHITE), border=(20, 20, 20, 20))
 write("outline", 48, 48, rounded(1.5, 48, 48, 18, 'fill="none" stroke="#fff" stroke-width="3"'), border=(20, 20, 20, 20))
 write("pill", 50, 48, rounded(0, 50, 48, 24, WHITE), border=(24, 24, 24, 23))
+write("pill_large", 82, 80, rounded(0, 82, 80, 40, WHITE), border=(40, 40, 40, 39))
 write("bar", 18, 16, rounded(0, 18, 16, 8, WHITE), border=(8, 8, 8, 7))
 write("circle", 72, 72, f'<circle cx="36" cy="36" r="35.5" {WHITE}/>')
 write("dot", 24, 24, f'<circle cx="12" cy="12" r="11.5" {WHITE}/>')

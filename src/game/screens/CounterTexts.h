@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/ui/Text.h"
+#include "framework/content/uitools/Tween.h"
+#include "framework/runtime/behaviours/BaseBehaviour.h"
+#include "game/events/Listeners.h"
+
+namespace Sylva {
+
+/// Shows a total of the save record in the text beside it, and follows it while enabled.
+class CounterText : public BaseBehaviour {
+public:
+    virtual void OnTweenRepaint(int tweenAmount, int totalAmount);
+
+protected:
+    /// At once, without counting through the numbers between.
+    void Show(int total);
+
+    Ref<Text> text;
+
+private:
+    void ZephAwake() override;
+    void HandleDestroy() override { IntTween::Release(tween); }
+
+    std::shared_ptr<IntTween> tween;
+};
+
+class LifeTextController final : public CounterText, public ITotalLifeChangedListener {
+public:
+    static constexpr std::string_view TypeName = "LifeTextController";
+
+    void OnTotalLifeChanged(int amount) override { Show(amount); }
+
+private:
+    void OnEnable() override;
+    void HandleDisable() override;
+};
+
+class LightTextController final : public CounterText, public ITotalLightChangedListener {
+public:
+    static constexpr std::string_view TypeName = "LightTextController";
+    static void Describe(Fields<LightTextController>& fields);
+
+    void OnTotalLightChanged(int amount) override { Show(amount); }
+    void OnTweenRepaint(int tweenAmount, int totalAmount) override;
+
+    /// An icon to keep left of the number, however long that is. May be null.
+    Ref<RectTransform> LightImageBase;
+
+private:
+    void OnEnable() override;
+    void HandleDisable() override;
+};
+
+} // namespace Sylva

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Sylva {
+
+void RegisterScreenComponents();
+
+} // namespace Sylva

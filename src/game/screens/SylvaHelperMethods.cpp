@@ -1,0 +1,121 @@
+#include "game/screens/SylvaHelperMethods.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Time.h"
+#include "engine/ui/Canvas.h"
+#include "framework/runtime/callbackmanager/CallbackReceiver.h"
+#include "framework/runtime/logging/ZephLogger.h"
+#include "framework/utilities/maths/MathfHelper.h"
+
+#include <list>
+
+namespace Sylva::SylvaHelperMethods {
+namespace {
+
+/// How far a flight bends downwards, as a share of its length.
+constexpr float Dip = 0.3f;
+
+/// The fading of one graphic.
+struct Fade final : CallbackReceiver {
+    enum { MID_CBFADE_TO_VALUE, MID_CBFADE_TO_VALUE_COMPLETE };
+
+    void OnCallback(int methodID, float time) override {
+        if (methodID == MID_CBFADE_TO_VALUE) {
+            if (Target) Target->SetAlpha(Lerp(StartAlpha, EndAlpha, time));
+        } else if (Receiver) {
+            Receiver->OnCallback(MethodID, 0);
+        }
+    }
+
+    Ref<Graphic> Target;
+    float StartAlpha = 0;
+    float EndAlpha = 0;
+    Ref<ICallbackReceiver> Receiver;
+    int MethodID = -1;
+    Token CBFadeToValueToken{this};
+};
+
+/// The graphic's own record, else one whose graphic is gone, else a new one.
+Fade& FadeOf(const Ref<Graphic>& graphic) {
+    auto& fades = Lasting<std::list<Fade>>();
+    auto found = std::ranges::find(fades, graphic, &Fade::Target);
+    if (found == fades.end()) found = std::ranges::find(fades, Ref<Graphic>(), &Fade::Target);
+    return found == fades.end() ? fades.emplace_back() : *found;
+}
+
+} // namespace
+
+void FadeToValue(Ref<Graphic> ImageToFade, float duration, float startAlpha, float endAlpha,
+                 ICallbackReceiver* receiver, int methodID) {
+    ImageToFade->SetAlpha(startAlpha);
+
+    Fade& fade = FadeOf(ImageToFade);
+    fade.FreeTokens();
+    fade.Target = ImageToFade;
+    fade.StartAlpha = startAlpha;
+    fade.EndAlpha = endAlpha;
+    fade.Receiver = receiver;
+    fade.MethodID = methodID;
+    fade.CBFadeToValueToken = CallbackManager::PeriodicCallback(&fade, Fade::MID_CBFADE_TO_VALUE,
+                                                                Fade::MID_CBFADE_TO_VALUE_COMPLETE, duration);
+}
+
+void FreeTokens() {
+    for (Fade& fade : Lasting<std::list<Fade>>())
+        fade.FreeTokens();
+}
+
+Routine MoveTransformOnCurve(Ref<RectTransform> target, Ref<RectTransform> destination, float duration,
+                             std::function<void()> onFinish) {
+    target->GetSceneObject().SetActive(true);
+    const Vector3 start = target->GetTransform().Position();
+    const Vector3 end = destination->GetTransform().Position();
+    const Vector3 bend(0, -Dip * glm::distance(start, end), 0);
+
+    for (float t = 0; t < 1;) {
+        t += duration > 0 ? Time::DeltaTime() / duration : 1;
+        const Vector3 straight = Lerp(start, end, Helpers::MathfHelper::EaseInOut(t));
+        target->GetTransform().SetPosition(straight + bend * std::sin(t) * (1 - Clamp01(t)));
+        co_await NextFrame();
+        if (!target) co_return;
+    }
+    target->GetTransform().SetPosition(start);
+    if (onFinish) onFinish();
+    if (target) target->GetSceneObject().SetActive(false);
+}
+
+std::string ToReadableString(TimeSpan span) {
+    const auto part = [](std::string_view pattern, int count) { return count != 0 ? Format(pattern, count) : ""; };
+    const std::string text = part("{0}d ", span.Days()) + part("{0}h ", span.Hours()) + part("{0}m ", span.Minutes()) +
+                             part("{0}s", span.Seconds());
+    return text.empty() ? "0" : text;
+}
+
+} // namespace Sylva::SylvaHelperMethods
+
+namespace Sylva::SylvaStaticHelperMethods {
+
+Vector2 GetAbsoluteWorldPosition(const RectTransform& rect) {
+    const Ref<Canvas> canvas = rect.GetSceneObject().GetComponentInParent<Canvas>();
+    ZephLogger::Log(canvas->Name());
+
+    Vector2 position = rect.AnchoredPosition() / canvas->ScaleFactor();
+    const Transform* const parent = rect.GetTransform().Parent();
+    if (parent && !parent->GetComponent<Canvas>()) {
+        position += GetAbsoluteWorldPosition(RectTransform::Of(parent->GetSceneObject()));
+    }
+    ZephLogger::Log(ToText(position));
+    return position;
+}
+
+std::string TrimEnd(std::string_view input, std::string_view suffixToRemove, StringComparison comparisonType) {
+    const auto fold = [comparisonType](char letter) {
+        const bool folds = comparisonType == StringComparison::OrdinalIgnoreCase && letter >= 'A' && letter <= 'Z';
+        return folds ? letter - 'A' + 'a' : letter;
+    };
+    const std::size_t kept = input.size() - std::min(input.size(), suffixToRemove.size());
+    const bool matches = std::ranges::equal(input.substr(kept), suffixToRemove, {}, fold, fold);
+    return std::string(matches ? input.substr(0, kept) : input);
+}
+
+} // namespace Sylva::SylvaStaticHelperMethods
