@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Window.h"
 #include "framework/services/desktop/DesktopServices.h"
-#include "game/GameComponents.h"
 #include "game/Sylva.h"
+#include "game/app/RTInvoker.h"
 
 #include <random>
 
@@ -17,7 +17,7 @@ int main() {
         Application::Start(clock, std::random_device()());
         Audio::OpenSpeakers();
         UseDesktopServices(Addresses::Open);
-        RegisterGameComponents();
+        RTInvoker::Boot();
         window.Run();
         Application::Shutdown();
     });

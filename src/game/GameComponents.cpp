@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "framework/FrameworkComponents.h"
 #include "game/Sylva.h"
+#include "game/app/AppComponents.h"
 #include "game/elements/Platform.h"
 #include "game/level/Daybreak.h"
 #include "game/screens/ScreenComponents.h"
@@ -13,6 +14,7 @@ namespace Sylva {
 void RegisterGameComponents() {
     RegisterFrameworkComponents();
     Layers::Configure();
+    RegisterAppComponents();
     ComponentTypes::Register<Daybreak, Platform>();
     RegisterScreenComponents();
 }

@@ -29,7 +29,7 @@ public:
     enum { MID_CBLERP_TO_VOLUME };
 
     /// Builds and starts the app's current level. Throws when that level cannot be played.
-    void Init(AppController& appc);
+    void Init(AppController& app);
     /// The heroine has reached the gate: records the stars and the progress.
     void EndLevel();
     /// The level's scene is about to go.

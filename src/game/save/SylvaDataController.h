@@ -21,6 +21,8 @@ inline constexpr std::string_view saveFileName = "cloudData";
 /// Signs in, chooses between the local record and the cloud copy, and makes the choice current. It always ends.
 Task<> StartAuthentication();
 
+/// False until start-up has chosen a record.
+bool HasCurrentData();
 /// The current record, or the stored one while there is none yet.
 SylvaData& GetSylvaData();
 /// Makes it current and saves it locally.

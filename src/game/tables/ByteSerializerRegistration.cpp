@@ -2,6 +2,7 @@
 
 #include "framework/content/assetbundle/ZephBundleManifest.h"
 #include "framework/content/languagemanager/LanguageManager.h"
+#include "game/save/SylvaData.h"
 #include "game/tables/ImageContainer.h"
 #include "game/tables/LayerDatabase.h"
 #include "game/tables/MapSettingsDatabase.h"
@@ -9,8 +10,8 @@
 namespace Sylva::ByteSerializerRegistration {
 
 void _RegisterAsSerializer() {
-    ByteSerializer::Register<ImageContainer, LayerData, LayerDatabase, MapSettings, MapSettingsDatabase, Shop,
-                             ShopItem>();
+    ByteSerializer::Register<SylvaData, ImageContainer, LayerData, LayerDatabase, MapSettings, MapSettingsDatabase,
+                             Shop, ShopItem>();
 }
 
 void RegisterAll() {

@@ -1,0 +1,193 @@
+#include "drive/Driver.h"
+
+#include "drive/GameState.h"
+#include "engine/Application.h"
+#include "engine/FrameLoop.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Format.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/Scenes.h"
+#include "framework/runtime/loadinghandler/LoadingHandler.h"
+#include "framework/services/desktop/DesktopServices.h"
+#include "framework/utilities/files/FileHelper.h"
+#include "framework/utilities/text/DateTime.h"
+#include "game/app/AppController.h"
+#include "game/app/RTInvoker.h"
+#include "game/level/MapDatabase.h"
+#include "game/level/StarSystemController.h"
+#include "game/save/ServerConfig.h"
+#include "game/save/SylvaData.h"
+#include "game/tables/LoadingHandlerGenerated.h"
+#include "levels/LevelCompiler.h"
+
+#include <filesystem>
+
+namespace Sylva::Drive {
+namespace {
+
+constexpr std::int64_t FirstFinger = 0;
+constexpr std::int64_t SecondFinger = 1;
+/// Seconds.
+constexpr double LongestLoad = 60;
+constexpr int StartingLight = 100;
+
+/// The level in which each ability is picked up.
+constexpr std::pair<int, bool SylvaData::*> Abilities[] = {
+    {2, &SylvaData::HasAbilityLightThrow},
+    {4, &SylvaData::HasAbilityDJ},
+    {7, &SylvaData::HasAbilityLJ},
+    {12, &SylvaData::HasAbilityGlide},
+};
+
+std::string MakeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "sylva-drive-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("There is no place for a temporary folder.");
+    return path;
+}
+
+void ProvideMap(const std::string& file, int level) {
+    const std::string text = FileHelper::ReadAllText(file);
+    Resources::Provide(MapDatabase::FileOf(level),
+                       file.ends_with(".json") ? text
+                                               : Levels::CompileLevel(text, file, level, Levels::Purpose::Fixture));
+}
+
+void WriteSaveBefore(int level) {
+    StorageManager::Clear<SylvaData>();
+    SylvaData& save = *StorageManager::Data<SylvaData>();
+    save.HasSeenIntro = true;
+    save.CompletedLevels = level - 1;
+    save.TotalLight = StartingLight;
+    std::fill(&save.StarCounts.at(1), &save.StarCounts.at(level), StarSystemController::MostStars);
+    for (const auto& [foundIn, ability] : Abilities) {
+        save.*ability = foundIn < level;
+    }
+    // As if an advert had just been shown, so that none stands between the menu and the level.
+    save.LastAdvertWatchedTime = DateTime::UtcNow().Ticks + ServerConfig::Instance().TimeBetweenVideoAsTicks();
+    StorageManager::Save<SylvaData>();
+}
+
+bool HasLoaded(int scene) {
+    return !LoadingHandler::IsLoading() && Scenes::Active().BuildIndex() == scene;
+}
+
+/// Input keeps the press and the release a frame apart.
+bool StartClick(std::string_view name) {
+    for (const PressableControl& control : PressableControls()) {
+        if (control.Name != name) continue;
+        Input::Press(SecondFinger, control.Position);
+        Input::Release(SecondFinger);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Driver::Driver(Options given)
+    : options(std::move(given)), ownsDataFolder(options.DataFolder.empty()), hesitation(options.Seed) {
+    if (!options.MapFile.empty()) ProvideMap(options.MapFile, options.Level);
+    if (ownsDataFolder) options.DataFolder = MakeTemporaryFolder();
+    Paths::SetPersistentData(options.DataFolder);
+    Screen::SetSize(options.Width, options.Height);
+    Application::Start(clock, options.Seed);
+    UseDesktopServices();
+    RTInvoker::Boot();
+    if (options.Level > 0) EnterLevel();
+}
+
+Driver::~Driver() {
+    Application::Shutdown();
+    Graphics::Shutdown();
+    std::error_code ignored;
+    if (ownsDataFolder) std::filesystem::remove_all(options.DataFolder, ignored);
+}
+
+void Driver::EnterLevel() {
+    using namespace LoadingHandlerGenerated;
+    WriteSaveBefore(options.Level);
+    if (!Until([] { return HasLoaded(SCENE_MAINMENU); }, LongestLoad))
+        throw std::runtime_error("The menu did not load.");
+    AppController::Instance().LoadLevel(options.Level);
+    if (!Until([] { return HasLoaded(SCENE_GAMESCENE); }, LongestLoad))
+        throw std::runtime_error("The level did not load.");
+}
+
+void Driver::Step() {
+    clock.Advance(1 / options.FramesPerSecond);
+    if (Application::IsPaused() || Application::IsQuitRequested()) return;
+    RunFrame();
+    FollowRules();
+}
+
+void Driver::Wait(double seconds) {
+    for (auto frames = std::llround(seconds * options.FramesPerSecond); frames > 0; --frames) {
+        Step();
+    }
+}
+
+bool Driver::Until(const std::function<bool()>& condition, double seconds) {
+    const double end = clock.Now() + seconds;
+    while (!condition()) {
+        if (clock.Now() >= end) return false;
+        Step();
+    }
+    return true;
+}
+
+void Driver::Press(Vector2 position) {
+    Hesitate();
+    Input::Press(FirstFinger, position);
+}
+
+void Driver::Move(Vector2 position) {
+    Input::Move(FirstFinger, position);
+}
+
+void Driver::Release() {
+    Hesitate();
+    Input::Release(FirstFinger);
+}
+
+void Driver::Tap(Vector2 position) {
+    Press(position);
+    Step();
+    Input::Release(FirstFinger);
+    Step();
+}
+
+bool Driver::Click(std::string_view control) {
+    if (!StartClick(control)) return false;
+    Step();
+    Step();
+    return true;
+}
+
+void Driver::ClickWhenOpen(std::string screen, std::string control) {
+    rules.push_back({std::move(screen), std::move(control)});
+}
+
+void Driver::Back() {
+    Input::PressKey(KeyCode::Escape);
+    Step();
+}
+
+void Driver::SetInBackground(bool inBackground) {
+    Application::SetPaused(inBackground);
+}
+
+void Driver::Hesitate() {
+    if (options.Jitter > 0) Wait(hesitation.Range(0.0f, options.Jitter));
+}
+
+void Driver::FollowRules() {
+    if (rules.empty()) return;
+    const std::vector<std::string> open = OpenScreens();
+    for (Rule& rule : rules) {
+        rule.HasClicked = std::ranges::count(open, rule.Screen) > 0 && (rule.HasClicked || StartClick(rule.Control));
+    }
+}
+
+} // namespace Sylva::Drive

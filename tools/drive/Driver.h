@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/base/Clock.h"
+#include "engine/base/Math.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Screen.h"
+#include "game/Sylva.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Sylva::Drive {
+
+struct Options {
+    /// Empty for a fresh temporary folder, which goes with the driver.
+    std::string DataFolder;
+    /// The level to enter, as a player who has finished those before it; 0 to stay on the logo.
+    int Level = 0;
+    /// A level file, as JSON or as level text, to play in the place of that level's.
+    std::string MapFile;
+    double FramesPerSecond = 60;
+    std::uint64_t Seed = 1;
+    /// The longest random delay before a press, a release or a tap, in seconds.
+    float Jitter = 0;
+    int Width = Screen::DefaultWidth;
+    int Height = Screen::DefaultHeight;
+};
+
+/// Plays the real game on a virtual clock, through touches and application events alone. A process has one.
+/// Positions are pixels from the bottom left, like the engine's.
+class Driver {
+public:
+    /// Boots the game, and returns when the level of the options has loaded. Throws when it does not.
+    explicit Driver(Options options);
+    /// Quits the game, which saves.
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    /// Lets one frame's time pass. In the background, and after a quit, the game does not run.
+    void Step();
+    void Wait(double seconds);
+    /// False when the condition is still unmet after that many seconds.
+    bool Until(const std::function<bool()>& condition, double seconds);
+
+    // The first finger. The game sees each of these in the next frame; only Tap takes time of its own.
+
+    void Press(Vector2 position);
+    void Move(Vector2 position);
+    void Release();
+    void Tap(Vector2 position);
+
+    /// Taps the middle of a control with a second finger. False when no control of that name can be pressed.
+    bool Click(std::string_view control);
+    /// From now on, clicks the control once each time that a screen of that class has opened.
+    void ClickWhenOpen(std::string screen, std::string control);
+
+    void Back();
+    void SetInBackground(bool inBackground);
+
+private:
+    struct Rule {
+        std::string Screen;
+        std::string Control;
+        bool HasClicked = false;
+    };
+
+    void EnterLevel();
+    void Hesitate();
+    void FollowRules();
+
+    Options options;
+    bool ownsDataFolder;
+    VirtualClock clock;
+    /// Apart from the game's, so that hesitating changes nothing but the timing.
+    RandomSource hesitation;
+    std::vector<Rule> rules;
+};
+
+} // namespace Sylva::Drive
