@@ -4,7 +4,8 @@
 #include "framework/FrameworkComponents.h"
 #include "game/Sylva.h"
 #include "game/app/AppComponents.h"
-#include "game/elements/Platform.h"
+#include "game/elements/ElementComponents.h"
+#include "game/heroine/HeroineComponents.h"
 #include "game/level/Daybreak.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/tables/Layers.h"
@@ -15,7 +16,9 @@ void RegisterGameComponents() {
     RegisterFrameworkComponents();
     Layers::Configure();
     RegisterAppComponents();
-    ComponentTypes::Register<Daybreak, Platform>();
+    ComponentTypes::Register<Daybreak>();
+    RegisterHeroineComponents();
+    RegisterElementComponents();
     RegisterScreenComponents();
 }
 

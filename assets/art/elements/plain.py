@@ -14,9 +14,9 @@ thorns.save("darkness")
 
 tree = Picture(-2, -0.1, 2, 4)
 flora.wood(tree, flora.boughs(random.Random(1), (0, 0), 2.8, 0.22)[0], LIGHT[2])
-tree.save("tree")
+tree.save("plain-tree")
 
 gate = Picture(-1.7, -0.1, 1.7, 3.2)
 gate.glow((0, 1.5), 1.5, LIGHT[1])
 gate.circle((0, 1.5), 1.45, "none", stroke=LIGHT[2], stroke_width=0.16)
-gate.save("gate")
+gate.save("plain-gate")

@@ -1,7 +1,9 @@
 #include "game/elements/LevelPoints.h"
 
 #include "game/level/MapController.h"
+#include "game/screens/ShowTapAlertGUIController.h"
 #include "game/tables/AudioManagerGenerated.h"
+#include "game/tables/SylvaPathHelper.h"
 
 namespace Sylva {
 
@@ -30,6 +32,10 @@ void Interactable::Describe(Fields<Interactable>& fields) {
     fields.Add("Image", &Interactable::Image);
 }
 
-void TapToJumpAlert::OnTriggerEnter2D(Collider2D&) {}
+void TapToJumpAlert::OnTriggerEnter2D(Collider2D&) {
+    ShowTapAlertGUIController& alert = ShowTapAlertGUIController::CreateGUI(SylvaPathHelper::TEMPLATE_SHOWTAPALERTGUI);
+    alert.Init();
+    alert.ShowGUI(false);
+}
 
 } // namespace Sylva

@@ -2,6 +2,7 @@
 
 #include "game/events/EventQueue.h"
 #include "game/heroine/PlayerController.h"
+#include "game/screens/SylvaProgressController.h"
 
 namespace Sylva {
 
@@ -12,6 +13,7 @@ void TreeOfLight::Describe(Fields<TreeOfLight>& fields) {
 void TreeOfLight::OnTriggerEnter2D(Collider2D& other) {
     if (!pc) pc = other.GetComponent<PlayerController>();
     ActivateEffect->SetActive(true);
+    SylvaProgressController::UpdateTreeOfLifeProgress(GetSceneObject());
 }
 
 void TreeOfLight::OnPlayerRespawn(Vector3) {

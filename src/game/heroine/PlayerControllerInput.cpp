@@ -5,6 +5,7 @@
 #include "game/heroine/AnimController.h"
 #include "game/heroine/PlayerController.h"
 #include "game/level/MapController.h"
+#include "game/screens/ShowTapAlertGUIController.h"
 
 namespace Sylva {
 namespace {
@@ -16,7 +17,8 @@ constexpr float GlideDelay = 0.3f;
 constexpr float DebugTimeWarp = 0.25f;
 
 bool IsTapAlertShowing() {
-    return false;
+    const Ref<ShowTapAlertGUIController> alert = ShowTapAlertGUIController::currentGUI;
+    return alert && alert->isActive;
 }
 
 void ToggleTimeWarp() {
