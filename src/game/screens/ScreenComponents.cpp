@@ -4,13 +4,21 @@
 #include "game/screens/AndroidBackGUI.h"
 #include "game/screens/CirclePulsator.h"
 #include "game/screens/DevGUIController.h"
+#include "game/screens/IngameGUIController.h"
+#include "game/screens/OptionsController.h"
+#include "game/screens/PauseGUIController.h"
+#include "game/screens/ShowTapAlertGUIController.h"
+#include "game/screens/StatBarController.h"
+#include "game/screens/StatImageToMove.h"
 #include "game/screens/TapToStartController.h"
 
 namespace Sylva {
 
 void RegisterScreenComponents() {
-    ComponentTypes::Register<TapToStartController, AndroidBackGUI, DevGUIController>();
-    ComponentTypes::Register<CirclePulsator>();
+    ComponentTypes::Register<IngameGUIController, TapToStartController, ShowTapAlertGUIController>();
+    ComponentTypes::Register<PauseGUIController, OptionsController, DevGUIController, AndroidBackGUI>();
+    ComponentTypes::Register<StatBarGUIController, LifeTextController, LightTextController>();
+    ComponentTypes::Register<StatImageToMove, CirclePulsator>();
 }
 
 } // namespace Sylva

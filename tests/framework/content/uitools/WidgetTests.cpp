@@ -1,0 +1,115 @@
+#include "UITest.h"
+
+#include "engine/base/Time.h"
+#include "engine/platform/Screen.h"
+#include "framework/content/uitools/ContentSizeFitterMax.h"
+#include "framework/content/uitools/HerpElement.h"
+#include "framework/content/uitools/Tween.h"
+
+namespace Zeph {
+namespace {
+
+class Widgets : public UITest {
+protected:
+    HerpElement& Element(const std::string& settings) {
+        return *Show(R"({"components": {"RectTransform": {}, "HerpElement": {)" + settings + "}}}")
+                    .GetComponent<HerpElement>();
+    }
+
+    HerpElement::Action Note(std::string entry) {
+        return [this, entry] { notes += entry + ' '; };
+    }
+
+    std::string notes;
+};
+
+TEST_F(Widgets, EachRequestHasOneCanvasScaledByItsOwnAxis) {
+    Screen::SetSize(2400, 1080);
+    Canvas& byWidth = OverlayCanvas::Get(10, true, true);
+    Canvas& byHeight = OverlayCanvas::Get(10, false, true);
+    EXPECT_EQ(&OverlayCanvas::Get(10, true, true), &byWidth);
+    EXPECT_FLOAT_EQ(byWidth.ScaleFactor(), 2400 / 1366.0f);
+    EXPECT_FLOAT_EQ(byHeight.ScaleFactor(), 1.40625f);
+
+    Screen::SetSize(1366, 768);
+    RunFrames();
+    EXPECT_EQ(byHeight.GetRectTransform().Size(), Vector2(1366, 768));
+}
+
+TEST_F(Widgets, AFitterStopsAtItsMaximumOnlyWhenAskedTo) {
+    auto& fitter = *Show(R"({"components": {"LayoutElement": {"preferredSize": [800, 10]},
+        "ContentSizeFitterMax": {"horizontalFit": "PreferredSize", "maxWidth": 600}}})")
+                        .GetComponent<ContentSizeFitterMax>();
+    EXPECT_EQ(fitter.GetRectTransform().Size().x, 600);
+    fitter.SetHorizontalFit(ContentSizeFitterMax::FitMode::Unconstrained);
+    EXPECT_EQ(fitter.GetRectTransform().Size().x, 800);
+}
+
+TEST_F(Widgets, AnElementSlidesInWhileTimeStandsStill) {
+    HerpElement& element = Element(R"("Direction": "Left", "Duration": 0.5, "VisiblePosition": [10, 20])");
+    EXPECT_FALSE(element.GetSceneObject().IsActiveSelf());
+    Time::SetTimeScale(0);
+
+    element.show(Note("shown"));
+    element.show(Note("joined"));
+    RunFrames(14);
+    EXPECT_NEAR(element.GetRectTransform().AnchoredPosition().x, 10 - 273.2f, 0.1f);
+    RunFrames(17);
+    EXPECT_EQ(element.GetRectTransform().AnchoredPosition(), Vector2(10, 20));
+    EXPECT_EQ(notes, "shown ");
+}
+
+TEST_F(Widgets, AHideCancelsAShowAndTakesOnlyTheWayBack) {
+    HerpElement& element = Element(R"("Duration": 1)");
+    element.hide(false, Note("inactive"));
+    element.show(Note("shown"));
+    RunFrames(9);
+    element.hide(false, Note("hidden"));
+    RunFrames(12);
+    EXPECT_EQ(notes, "hidden ");
+    EXPECT_FALSE(element.GetSceneObject().IsActiveSelf());
+
+    element.show(Note("destroyed"));
+    Destroy(element.GetSceneObject());
+    RunSeconds(2);
+    EXPECT_EQ(notes, "hidden ");
+}
+
+TEST_F(Widgets, AnElementWithoutADurationFinishesInAFrameOfNoLength) {
+    FrameSeconds = 0;
+    HerpElement& element = Element(R"("Direction": "Fall")");
+    element.show(Note("shown"));
+    EXPECT_EQ(notes, "shown ");
+    EXPECT_EQ(element.GetTransform().LocalScale(), Vector3(1));
+}
+
+TEST_F(Widgets, ATweenCountsToItsAmountWithoutPassingIt) {
+    RunFrames();
+    auto tween = IntTween::Get();
+    std::vector<int> shown;
+    tween->OnRepaint = [&shown](int value, int) { shown.push_back(value); };
+    tween->OnFinish = Note("finished");
+
+    tween->SetAmount(1);
+    EXPECT_THAT(shown, testing::ElementsAre(1)) << "a step of one ends on the new amount";
+
+    // A run that is cancelled must not swallow the next one of the same frame.
+    tween->SetAmount(20);
+    tween->Stop();
+    shown.clear();
+    notes.clear();
+    tween->SetAmount(10);
+    RunSeconds(2);
+    EXPECT_EQ(shown.front(), 20);
+    EXPECT_EQ(shown.back(), 10);
+    EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater()));
+    EXPECT_EQ(notes, "finished ");
+
+    const IntTween* const released = tween.get();
+    IntTween::Release(tween);
+    EXPECT_FALSE(tween);
+    EXPECT_EQ(IntTween::Get().get(), released);
+}
+
+} // namespace
+} // namespace Zeph
