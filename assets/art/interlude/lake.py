@@ -10,6 +10,7 @@ from svg import Picture
 
 EDGE, TOP = 9.2, 3.84
 HORIZON = -1.55
+MOON = -3.0, 2.95
 HAZE, NIGHT = "#5fb3b0", "#06142e"
 BARK = "#fff1bd"
 
@@ -22,8 +23,8 @@ def sky(picture):
         height = rng.random() ** 0.6
         place = x, HORIZON + 1 + height * (TOP - HORIZON - 1)
         picture.circle(place, rng.uniform(0.006, 0.016), fade("#e4f4ff", height * rng.uniform(0.3, 1)))
-    picture.glow((-3.9, 2.45), 1.7, "#bfeaf5", 0.35)
-    with picture.group(at=(-3.9, 2.45), angle=-25):
+    picture.glow(MOON, 1.7, "#bfeaf5", 0.35)
+    with picture.group(at=MOON, angle=-25):
         picture.path("M0.1 0.4A0.41 0.41 0 1 1 0.1 -0.4A0.5 0.5 0 0 0 0.1 0.4Z", "#f1fbf4")
 
 
@@ -65,8 +66,8 @@ def islet(picture):
 
 
 def banks(picture):
-    for side in (-1, 1):
-        tree(picture, rng, (side * 6.9, -3.9), 7.4, "#071a33", ["#081e39", "#0b2944"], lean=-side * 5, leaf_size=0.17)
+    for side, distance in ((-1, 7.7), (1, 8.7)):
+        tree(picture, rng, (side * distance, -3.9), 7.4, "#071a33", ["#081e39", "#0b2944"], lean=-side * 5, leaf_size=0.17)
         picture.ellipse((side * 8, -4.2), 3.9, 1, "#051128")
         for x in (4.9, 5.9, 7.6, 8.6):
             fern(picture, rng, (side * x, -3.75 + (x - 4.9) * 0.12), rng.uniform(0.9, 1.4), ["#0a2440", "#051128"])
@@ -90,6 +91,12 @@ def limb(name, flare):
 
 limb("trunk", 0.26)
 limb("limb", 0)
+
+# Hides the foot of the trunk, and catches its light.
+sward = Picture(-0.7, -0.2, 0.7, 0.2, ppu=150)
+for floor, tones in ((-0.04, ["#5fb577", "#b5d97a"]), (-0.11, ["#2b7d63", "#3f9a6c"]), (-0.17, ["#17504f", "#1f6858"])):
+    grass(sward, rng, -0.55, 0.55, floor, 0.19, tones, density=75, width=0.03)
+sward.save("sward")
 
 for name, tones in (("leaves_deep", ["#e89a35", "#f7b548"]), ("leaves", ["#ffc24f", "#ffd978", "#fff1bd"])):
     leaves = Picture(-0.8, -0.6, 0.8, 0.6)

@@ -94,8 +94,9 @@ def petal(index):
 def light():
     animate("Halo", {"scale": [[LANDING, 0, "InOut"], [3.4, 1]]})
     animate("Gleam", {"Image.color.a": [[LANDING, 0, "InOut"], [3.2, 1]], "scale.x": [[LANDING, 0.4], [3.2, 1.1], [4.2, 0.95], [LENGTH + 1, 1.1]]})
-    return [image("Halo", "ui/glow", [900, 760], GOLD + "b0", position=[0, 50], scale=0),
-            image("Gleam", "interlude/gleam", [320, 80], "#ffffff00", position=[0, GROUND - 84])]
+    halo = image("Halo", "ui/glow", [940, 800], "#ffb84f90", position=[0, 110], scale=0)
+    halo["components"]["Image"]["additive"] = True
+    return [halo, image("Gleam", "interlude/gleam", [320, 80], "#ffffff00", position=[0, GROUND - 84])]
 
 
 def footer():
@@ -113,6 +114,7 @@ children = [
     *light(),
     *map(ripple, range(3)),
     {**limb("Tree", FORKS, LANDING, 0, 0, TRUNK_SCALE, TRUNK_SCALE), "position": [0, GROUND]},
+    image("Sward", "interlude/sward", [140, 40], position=[0, GROUND]),
     *map(petal, range(12)),
     *map(firefly, range(30)),
     seed(),

@@ -1,5 +1,6 @@
 #include "engine/platform/Paths.h"
 #include "framework/Zeph.h"
+#include "framework/utilities/files/ContentBundleExtension.h"
 #include "framework/utilities/files/DirectoryHelper.h"
 #include "framework/utilities/files/FileHelper.h"
 #include "framework/utilities/files/PathHelper.h"
@@ -110,6 +111,14 @@ TEST_F(FilesTest, DocumentsIsMadeWhenItCanBeAndNamedEitherWay) {
     WriteAllText(At("file"), "");
     Paths::SetPersistentData(At("file"));
     EXPECT_EQ(PathHelper::Documents(), At("file/Documents/"));
+}
+
+TEST_F(FilesTest, ABundleGivesUpAnAssetByNameOrByType) {
+    WriteAllText(At("bundle"), AssetBundle::Pack({{"TextAsset", "a"}, {"other", "b"}}));
+    const auto bundle = AssetBundle::LoadFromFile(At("bundle"));
+    EXPECT_THAT(ContentBundleExtension::Load<TextAsset>(*bundle)->Bytes, ElementsAre('a'));
+    EXPECT_THAT(ContentBundleExtension::Load<TextAsset>(*bundle, "other")->Bytes, ElementsAre('b'));
+    EXPECT_EQ(ContentBundleExtension::Load<TextAsset>(*bundle, "missing"), nullptr);
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "engine/base/Time.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/utilities/diagnostics/DebugDrawExtension.h"
+#include "framework/utilities/scene/AnimationExtension.h"
 #include "framework/utilities/scene/EnumeratorExtension.h"
 #include "framework/utilities/scene/GenericExtension.h"
 #include "framework/utilities/scene/SceneObjectExtension.h"
 #include "framework/utilities/scene/SceneScripts.h"
 #include "framework/utilities/scene/TransformExtension.h"
+#include "framework/utilities/scene/UIExtension.h"
 #include "support/EngineTest.h"
 
 namespace Zeph {
@@ -146,6 +150,54 @@ TEST_F(SceneHelpersTest, SceneScriptsRunThroughAPause) {
     fountain.GetComponent<ParticleTimescalePlayer>()->SetEnabled(false);
     fountain.GetComponent<ParticleTimescalePlayer>()->SetEnabled(true);
     EXPECT_LE(fountain.GetComponent<ParticleSystem>()->ParticleCount(), 1);
+}
+
+TEST_F(SceneHelpersTest, ClipsAreWaitedForOrSkippedToTheirEnd) {
+    SceneObject& door = Make(R"({"components": {"Animation": {"clips": [
+        {"name": "open", "length": 1, "tracks": {"position.x": [[0, 0], [1, 4]]}},
+        {"name": "shut", "length": 1, "tracks": {"position.x": [[0, 4], [1, -1]]}}]}}})");
+    Animation& animation = *door.GetComponent<Animation>();
+    const RoutineHandle wait = Scheduler::Start(AnimationExtension::WhilePlaying(animation, "shut"));
+    EXPECT_FALSE(AnimationExtension::SampleEnd(animation, "unknown"));
+    RunSeconds(1.9);
+    EXPECT_TRUE(wait.IsRunning());
+    RunSeconds(0.2);
+    EXPECT_FALSE(wait.IsRunning());
+
+    EXPECT_TRUE(AnimationExtension::SampleEnd(animation, "open"));
+    RunFrames(5);
+    EXPECT_EQ(door.GetTransform().Position().x, 4);
+    EXPECT_FALSE(animation.IsPlaying());
+}
+
+TEST_F(SceneHelpersTest, AStoredListenerGoesIntoAButtonsCopies) {
+    struct Counter : Component {
+        static void Describe(Fields<Counter>& fields) { fields.Method("Add", &Counter::Add); }
+        void Add(int amount) { Total += amount; }
+        int Total = 0;
+    };
+    SceneObject& original = Make(R"({"components": {"Button": {}}})");
+    Button& button = *original.GetComponent<Button>();
+    EngineExtension::SetButtonPersistentListener(button, original.AddComponent<Counter>(), "Add", 3);
+    EXPECT_THROW(EngineExtension::SetButtonPersistentListener(button, button, "Add"), std::invalid_argument);
+
+    Button& copy = Instantiate(button);
+    copy.OnSubmit();
+    EXPECT_EQ(copy.GetComponent<Counter>()->Total, 3);
+}
+
+TEST_F(SceneHelpersTest, ADebugRectangleShowsForOneFrame) {
+    Make(R"({"position": [0, 0, -10], "components": {"Camera": {}}})");
+    RunFrames();
+    DebugDrawExtension::DrawRect({0, 0, 2, 2});
+    const Screenshot shot = Graphics::Capture();
+    const int leftX = shot.Width / 2;
+    const int middleY = shot.Height * 2 / 5;
+    EXPECT_EQ(shot.At(leftX, middleY).r, 255);
+    EXPECT_EQ(shot.At(leftX + 10, middleY).r, 0);
+
+    RunFrames();
+    EXPECT_EQ(Graphics::Capture().At(leftX, middleY).r, 0);
 }
 
 } // namespace
