@@ -21,5 +21,7 @@ int main() {
         window.Run();
         Application::Shutdown();
     });
+    // A failed start must not exit under the thread that is still opening the speakers.
+    Guarded(Audio::Shutdown);
     return hasEndedWell ? 0 : 1;
 }
