@@ -69,12 +69,16 @@ def _stops(stops):
 
 
 class Picture:
-    """One sprite. `ppu` is texels a world unit; `border` (left, bottom, right, top, in texels) makes it nine-sliced."""
+    """One sprite. `ppu` is texels a world unit; `border` (left, bottom, right, top, in texels) makes it nine-sliced.
 
-    def __init__(self, left, bottom, right, top, ppu=100, border=None):
+    A `texture` stays out of the atlas, and repeats on a mesh.
+    """
+
+    def __init__(self, left, bottom, right, top, ppu=100, border=None, texture=False):
         self.left, self.bottom, self.right, self.top = left, bottom, right, top
         self.ppu = ppu
         self.border = border
+        self.texture = texture
         self._definitions = {}
         self._body = []
 
@@ -182,12 +186,13 @@ class Picture:
     def text(self):
         width, height = self.right - self.left, self.top - self.bottom
         border = f' data-border="{" ".join(map(str, self.border))}"' if self.border else ""
+        texture = ' data-texture=""' if self.texture else ""
         definitions = "\n".join(f'<{tag} id="{name}" {attributes}>{inside}</{tag}>'
                                 for (tag, attributes, inside), name in self._definitions.items())
         texels = round(width * self.ppu), round(height * self.ppu)
         return "\n".join([
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{texels[0]}" height="{texels[1]}" data-ppu="{self.ppu}" '
-            f'data-pivot="{-self.left / width:.6f} {-self.bottom / height:.6f}"{border}>',
+            f'data-pivot="{-self.left / width:.6f} {-self.bottom / height:.6f}"{border}{texture}>',
             f"<defs>{definitions}</defs>",
             f'<g transform="scale({texels[0] / width} {-texels[1] / height}) translate({-self.left} {-self.top})" '
             'stroke-linecap="round" stroke-linejoin="round">', *self._body, "</g></svg>\n"])

@@ -29,12 +29,10 @@ void MakeOffscreenContext() {
     throw std::runtime_error("Cannot draw without a window: OpenGL ES 3 is not available.");
 }
 
-GLuint Link(const char* vertexSource, const char* fragmentSource, bool textured) {
+GLuint Link(const std::string& header, const char* vertexSource, const char* fragmentSource) {
     const GLuint program = glCreateProgram();
     for (const GLenum kind : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        const char* const sources[] = {"#version 300 es\nprecision highp float;\n",
-                                       textured ? "#define TEXTURED\n" : "",
-                                       kind == GL_VERTEX_SHADER ? vertexSource : fragmentSource};
+        const char* const sources[] = {header.c_str(), kind == GL_VERTEX_SHADER ? vertexSource : fragmentSource};
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, std::size(sources), sources, nullptr);
         glCompileShader(shader);
@@ -213,12 +211,15 @@ void Device::Upload(const Texture& texture) {
     }
 }
 
-unsigned Device::Use(Shader shader) {
-    unsigned& program = programs[static_cast<std::size_t>(shader)];
+unsigned Device::UseProgramFor(const DrawList::Batch& batch) {
+    const bool textured = batch.Settings.Picture, eroded = batch.Model && batch.Model->Look->Edge.a > 0;
+    unsigned& program = programs[Textured * textured | Meshed * batch.Model.has_value() | Eroded * eroded];
     if (!program) {
-        const bool textured = shader == Shader::Textured || shader == Shader::TexturedMesh;
-        program = shader >= Shader::PlainMesh ? Link(Shaders::MeshVertex, Shaders::MeshFragment, textured)
-                                              : Link(Shaders::FlatVertex, Shaders::FlatFragment, textured);
+        std::string header = "#version 300 es\nprecision highp float;\n";
+        if (textured) header += "#define TEXTURED\n";
+        if (eroded) header += "#define ERODED\n";
+        program = batch.Model ? Link(header, Shaders::MeshVertex, Shaders::MeshFragment)
+                              : Link(header, Shaders::FlatVertex, Shaders::FlatFragment);
     }
     glUseProgram(program);
     return program;
@@ -238,8 +239,7 @@ void Device::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
     }
     if (state.Picture) glBindTexture(GL_TEXTURE_2D, state.Picture->deviceName);
 
-    const GLuint program = batch.Model ? Use(state.Picture ? Shader::TexturedMesh : Shader::PlainMesh)
-                                       : Use(state.Picture ? Shader::Textured : Shader::Plain);
+    const GLuint program = UseProgramFor(batch);
     SetUniform(program, "toClip", list.ToClip(batch));
     if (batch.Model) return DrawMesh(list.GetView(), *batch.Model, program);
 
@@ -260,6 +260,7 @@ void Device::DrawMesh(const View& view, const DrawList::MeshCall& call, unsigned
     SetUniform(program, "tint", call.Tint);
     SetUniform(program, "shade", look.Shade);
     SetUniform(program, "rim", look.Rim);
+    SetUniform(program, "edge", look.Edge);
     glUniform3f(glGetUniformLocation(program, "light"), light.x, light.y, light.z);
     glUniform2f(glGetUniformLocation(program, "offset"), offset.x, offset.y);
     glUniform1f(glGetUniformLocation(program, "covers"), call.Additive ? 0 : 1);

@@ -20,19 +20,19 @@ public:
     void Shutdown();
 
 private:
-    /// Shading is most of a software renderer's work, so each kind of batch gets only what it needs.
-    enum class Shader { Plain, Textured, PlainMesh, TexturedMesh, Count };
+    /// Shading is most of a software renderer's work, so each batch gets a program with only the features it needs.
+    enum Feature : unsigned { Textured = 1, Meshed = 2, Eroded = 4, FeatureSets = 8 };
 
     void ReleaseIdlePages();
     void UploadTextures(const DrawList& list);
     void Upload(const Texture& texture);
-    unsigned Use(Shader shader);
+    unsigned UseProgramFor(const DrawList::Batch& batch);
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
     void DrawMesh(const View& view, const DrawList::MeshCall& call, unsigned program);
 
     bool hasContext = false;
     unsigned frame = 1;
-    std::array<unsigned, static_cast<std::size_t>(Shader::Count)> programs{};
+    std::array<unsigned, FeatureSets> programs{};
 };
 
 } // namespace Engine

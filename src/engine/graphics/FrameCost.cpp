@@ -44,15 +44,16 @@ FrameCost FrameCost::Of(const DrawList& list) {
         const auto corner = [&](std::size_t i) {
             const Vector3 position = mesh ? mesh->Vertices[mesh->Triangles[i]]
                                           : list.Vertices()[list.Indices()[batch.FirstIndex + i]].Position;
-            const Vector4 clip = toClip * Vector4(position, 1);
-            return Vector2(clip) / clip.w;
+            return toClip * Vector4(position, 1);
         };
 
         ++cost.DrawCalls;
         for (std::size_t i = 0; i < (mesh ? mesh->Triangles.size() : batch.IndexCount); i += 3) {
-            const float share = ShareOfScreen({corner(i), corner(i + 1), corner(i + 2)});
-            cost.Fill += oneSided ? std::max(share, 0.0f) : std::abs(share);
             ++cost.Triangles;
+            const Vector4 a = corner(i), b = corner(i + 1), c = corner(i + 2);
+            if (std::min({a.w, b.w, c.w}) <= 0) continue;
+            const float share = ShareOfScreen({a / a.w, b / b.w, c / c.w});
+            cost.Fill += oneSided ? std::max(share, 0.0f) : std::abs(share);
         }
     }
     return cost;

@@ -14,6 +14,7 @@ void Material::Describe(Fields<Material>& fields) {
     fields.Add("lightDirection", &Material::LightDirection);
     fields.Add("shade", &Material::Shade);
     fields.Add("rim", &Material::Rim);
+    fields.Add("edge", &Material::Edge);
 }
 
 std::shared_ptr<Material> Material::Load(std::string_view path) {

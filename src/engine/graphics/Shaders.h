@@ -1,6 +1,6 @@
 #pragma once
 
-/// The sources of the programs. TEXTURED is defined for those that sample a texture.
+/// The sources of the programs. Each is built with or without TEXTURED and ERODED.
 namespace Engine::Shaders {
 
 inline constexpr const char* FlatVertex = R"(
@@ -51,12 +51,13 @@ void main() {
     vec3 sight = normalize((toCamera * vec4(position, 1.0)).xyz);
     float lit = smoothstep(-0.35, 0.85, dot(facing, light));
     float grazing = rim.a * pow(clamp(1.0 + dot(facing, sight), 0.0, 1.0), 2.5);
-    paint = color * tint * vec4(mix(shade.rgb, vec3(1.0), lit) * (1.0 - grazing), 1.0);
+    paint = color * vec4(tint.rgb * mix(shade.rgb, vec3(1.0), lit) * (1.0 - grazing), 1.0);
     haze = rim.rgb * grazing;
 })";
 
 inline constexpr const char* MeshFragment = R"(
 uniform sampler2D picture;
+uniform vec4 tint, edge;
 uniform float covers;
 in vec2 place;
 in vec4 paint;
@@ -68,7 +69,14 @@ void main() {
 #ifdef TEXTURED
     texel = texture(picture, place);
 #endif
-    result = vec4(texel.rgb * paint.rgb + haze * texel.a, texel.a * covers) * paint.a;
+    result = vec4(texel.rgb * paint.rgb + haze * texel.a, texel.a * covers) * tint.a;
+#ifdef ERODED
+    float depth = paint.a - clamp(texel.r, 0.14, 0.74);
+    float glow = clamp(1.0 - abs(depth) * (depth < 0.0 ? 7.2 : 3.9), 0.0, 1.0);
+    result = mix(result * clamp(depth * 30.0 + 0.5, 0.0, 1.0), vec4(edge.rgb, 1.0), glow * glow * glow * edge.a);
+#else
+    result *= paint.a;
+#endif
 })";
 
 } // namespace Engine::Shaders

@@ -12,7 +12,6 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
     fields.Add("size", &SpriteRenderer::Size).OnChange(&SpriteRenderer::Thaw);
     fields.Add("flipX", &SpriteRenderer::FlipX).OnChange(&SpriteRenderer::Thaw);
     fields.Add("flipY", &SpriteRenderer::FlipY).OnChange(&SpriteRenderer::Thaw);
-    fields.Add("billboard", &SpriteRenderer::Billboard);
 }
 
 void SpriteRenderer::SetSprite(Asset<Sprite> value) {
@@ -36,11 +35,11 @@ Extent SpriteRenderer::Refresh() {
     return Extent::Of({rect.Min() * flip, 0}, {rect.Max() * flip, 0}, GetTransform().LocalToWorld());
 }
 
-void SpriteRenderer::Draw(DrawList& list, const View& view) {
+void SpriteRenderer::Draw(DrawList& list, const View&) {
     if (!sprite) return;
     const Color tint = Begin(list, sprite->Page.get());
     const Rect rect = LocalRect();
-    const Sheet sheet = Placement(view);
+    const Sheet sheet = Placement();
     if (Mode == SpriteMode::Simple) return list.AddSprite(*sprite, rect.Min(), rect.Max(), sheet, tint);
 
     const Vector2 scroll = Look().MainTextureOffset;
@@ -71,12 +70,8 @@ Rect SpriteRenderer::LocalRect() const {
     return {-sprite->Pivot.x * size.x, -sprite->Pivot.y * size.y, size.x, size.y};
 }
 
-Sheet SpriteRenderer::Placement(const View& view) const {
+Sheet SpriteRenderer::Placement() const {
     Sheet sheet = Sheet::Of(GetTransform().LocalToWorld());
-    if (Billboard) {
-        sheet.X = view.Right * glm::length(sheet.X);
-        sheet.Y = view.Up * glm::length(sheet.Y);
-    }
     if (FlipX) sheet.X = -sheet.X;
     if (FlipY) sheet.Y = -sheet.Y;
     return sheet;

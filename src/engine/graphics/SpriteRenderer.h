@@ -24,8 +24,6 @@ public:
     Vector2 Size{0, 0};
     bool FlipX = false;
     bool FlipY = false;
-    /// Turns it to face the camera, upright.
-    bool Billboard = false;
 
 private:
     Extent Refresh() override;
@@ -36,7 +34,7 @@ private:
 
     void Thaw();
     Rect LocalRect() const;
-    Sheet Placement(const View& view) const;
+    Sheet Placement() const;
 
     Asset<Sprite> sprite;
     std::optional<Extent> frozenExtent;

@@ -43,9 +43,11 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
-    const auto file = Resources::ReadBytes("Textures/" + std::string(path) + ".png");
-    const std::shared_ptr<Texture> texture = file ? Decode(*file) : nullptr;
-    if (texture) texture->Repeats = true;
+    const std::string file = "Textures/" + std::string(path) + ".png";
+    int width = 0, height = 0;
+    if (!stbi_info(Resources::Locate(file).c_str(), &width, &height, nullptr)) return nullptr;
+    const auto texture = std::make_shared<Texture>(width, height, file);
+    texture->Repeats = true;
     return texture;
 }
 

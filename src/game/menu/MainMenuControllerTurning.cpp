@@ -1,0 +1,104 @@
+#include "game/menu/MainMenuController.h"
+
+#include "engine/base/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/Physics3D.h"
+#include "engine/platform/Screen.h"
+#include "framework/runtime/callbackmanager/CallbackManager.h"
+#include "framework/runtime/loadinghandler/LoadingHandler.h"
+#include "game/menu/MapSelector.h"
+#include "game/screens/CirclePulsator.h"
+#include "game/tables/LevelInfo.h"
+
+namespace Sylva {
+namespace {
+
+constexpr float LongestTapSeconds = 1;
+/// As a share of the screen's height.
+constexpr float LongestTapSlide = 0.04f;
+constexpr float TurnToGateSeconds = 0.4f;
+/// In textures a second.
+constexpr float DarknessDrift = 0.05f;
+
+} // namespace
+
+void MainMenuController::OnPointerPress(int touchID, Vector3 position, bool isGUIHit, float timeOfLastClick,
+                                        bool isHeldDown) {
+    if (!isHeldDown && !isGUIHit) {
+        rotaterTouchID = touchID;
+        firstMousePos = lastMousePos = position;
+        timeOfFirstClick = timeOfLastClick;
+        RotateToGateToken.Cancel();
+        isRotating = true;
+        hasDragged = false;
+    } else if (isHeldDown && touchID == rotaterTouchID) {
+        UpdateMaterial();
+        if (!isRotating) return;
+        const Vector3 step = position - std::exchange(lastMousePos, position);
+        vToRotate = Vector3(-step.y / Screen::Size().x, step.x / Screen::Size().y, 0) * RotationSpeed;
+        TurnCamera();
+        hasDragged |= glm::distance(position, firstMousePos) > LongestTapSlide * Screen::Size().y;
+    }
+}
+
+void MainMenuController::OnPointerRelease(int touchID, Vector3 position, bool isGUIHit) {
+    isRotating = false;
+    if (touchID != rotaterTouchID) return;
+    rotaterTouchID = NoTouch;
+
+    // A gate travels with the finger that drags it, so without this a quick turn would start a level.
+    const bool isTap = !hasDragged && Time::GameTime() - timeOfFirstClick <= LongestTapSeconds;
+    if (isTap && !isGUIHit && !LoadingHandler::IsLoading()) PickGate(position);
+}
+
+void MainMenuController::PickGate(Vector2 screenPoint) {
+    const RaycastHit3D hit = Physics3D::Raycast(Camera::Main()->ScreenPointToRay(screenPoint));
+    // The play marker has a collider too, and answers for the gate that it hangs from.
+    const LevelInfo* const gate = hit ? hit.Collider->GetSceneObject().GetComponentInParent<LevelInfo>() : nullptr;
+    if (!gate) return;
+    if (gate->LevelNumber == SelectedGateLevel) return StartLevel();
+
+    SelectedGateLevel = gate->LevelNumber;
+    StartRotateToGate();
+    MapSelector::SelectLevel(SelectedGateLevel, true);
+}
+
+void MainMenuController::OnMapSelected(int levelNumber) {
+    SelectedGateLevel = levelNumber;
+    playButton->GetSceneObject().SetActive(false);
+    playButton->GetTransform().SetParent(Gates.at(levelNumber).Get(), false);
+    playButton->GetTransform().SetRotation(RotationFacing(levelNumber));
+    StartRotateToGate();
+    playButton->GetSceneObject().SetActive(true);
+}
+
+void MainMenuController::CBUpdate() {
+    TurnCamera();
+    vToRotate *= RotationDragRate;
+    DarknessMaterial->MainTextureOffset += DarknessDrift * Time::DeltaTime();
+}
+
+void MainMenuController::TurnCamera() {
+    MainCam->SetLocalRotation(glm::normalize(MainCam->LocalRotation() * Euler(vToRotate)));
+}
+
+void MainMenuController::StartRotateToGate() {
+    RotateToGateToken.Cancel();
+    isRotationInitialized = false;
+    RotateToGateToken =
+        CallbackManager::PeriodicCallback(this, MID_ROTATE_TO_GATE, MID_ROTATE_TO_GATE_FINISHED, TurnToGateSeconds);
+}
+
+void MainMenuController::RotateToGate(float progress) {
+    if (!std::exchange(isRotationInitialized, true)) {
+        currentRotation = MainCam->Rotation();
+        targetRotation = RotationFacing(SelectedGateLevel);
+    }
+    MainCam->SetRotation(glm::slerp(currentRotation, targetRotation, glm::smoothstep(0.0f, 1.0f, progress)));
+}
+
+Quaternion MainMenuController::RotationFacing(int level) const {
+    return glm::quatLookAt(Normalized(menuRotationStartPoint - CenterOf(*Gates.at(level))), Vector3(0, 1, 0));
+}
+
+} // namespace Sylva

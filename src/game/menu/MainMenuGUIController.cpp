@@ -1,0 +1,48 @@
+#include "game/menu/MainMenuGUIController.h"
+
+#include "framework/runtime/loadinghandler/LoadingHandler.h"
+#include "game/save/SylvaDataController.h"
+#include "game/screens/AdController.h"
+#include "game/screens/OptionsController.h"
+#include "game/screens/Screens.h"
+#include "game/tables/AudioManagerGenerated.h"
+
+namespace Sylva {
+
+void MainMenuGUIController::Describe(Fields<MainMenuGUIController>& fields) {
+    fields.Add("Freestuffbase", &MainMenuGUIController::Freestuffbase);
+    fields.Method("OnOptionsClick", &MainMenuGUIController::OnOptionsClick);
+    fields.Method("OnWatchFreeVideoClick", &MainMenuGUIController::OnWatchFreeVideoClick);
+    fields.Method("ResetLocalData", &MainMenuGUIController::ResetLocalData);
+}
+
+MainMenuGUIController& MainMenuGUIController::ShowGUI() {
+    if (!currentGUI) currentGUI = CreateScreen<MainMenuGUIController>("GUI/MainMenuGUI");
+    currentGUI->GetSceneObject().SetActive(true);
+    currentGUI->UpdateFreeStuff();
+    return *currentGUI;
+}
+
+void MainMenuGUIController::HideGUI() {
+    if (currentGUI) currentGUI->GetSceneObject().SetActive(false);
+}
+
+void MainMenuGUIController::UpdateFreeStuff() {
+    Freestuffbase->SetActive(AdController::IsRewardedVideoReadyToShow());
+}
+
+void MainMenuGUIController::OnOptionsClick() {
+    if (LoadingHandler::IsLoading()) return;
+    AudioManagerGenerated::Assets_Resources_SFX_button_hit_wav.Play();
+    OptionsController::Create().Show(true);
+}
+
+void MainMenuGUIController::OnWatchFreeVideoClick() {
+    if (LoadingHandler::IsLoading()) return;
+}
+
+void MainMenuGUIController::ResetLocalData() {
+    SylvaDataController::ResetSylvaData();
+}
+
+} // namespace Sylva
