@@ -68,7 +68,7 @@ def camera():
     twinkles = {"sprite": "menu/twinkle", "order": MOON, "blend": "Additive", "space": "Local", "prewarm": True,
                 "rate": 7, "lifetime": [2, 4], "box": [52, 22], "size": [0.2, 0.65], "alphaOverLifetime": [0, 0.9, 0],
                 "sizeOverLifetime": [0.5, 1, 0.5], "colors": ["#ffffff", "#bfe0ff", LIGHT[2]]}
-    eye = node("Eye", {"Camera": {"orthographic": False, "fieldOfView": FIELD_OF_VIEW, "nearClip": 2}}, [
+    eye = node("Eye", {"Camera": {"orthographic": False, "fieldOfView": FIELD_OF_VIEW, "nearClip": 2}, "AudioListener": {}}, [
         node("Twinkles", {"ParticleSystem": twinkles}, position=[0, 0, 30]),
         node("Moon", {"SpriteRenderer": {"sprite": "menu/moon", "order": MOON}}, position=[-11.3, 4.6, 29], scale=2.3),
     ], position=[0, 0, -EYE_DISTANCE], euler=[-PITCH, 0, 0])

@@ -7,6 +7,7 @@
 #include "game/elements/ElementComponents.h"
 #include "game/heroine/HeroineComponents.h"
 #include "game/level/Daybreak.h"
+#include "game/menu/MenuComponents.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/tables/Layers.h"
 
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
     RegisterHeroineComponents();
     RegisterElementComponents();
     RegisterScreenComponents();
+    RegisterMenuComponents();
 }
 
 } // namespace Sylva

@@ -5,6 +5,7 @@
 #include "framework/runtime/routines/RoutineHandler.h"
 #include "game/app/AppController.h"
 #include "game/level/GameController.h"
+#include "game/menu/MainMenuController.h"
 #include "game/save/SylvaDataController.h"
 #include "game/screens/SylvaHelperMethods.h"
 #include "game/tables/LoadingHandlerGenerated.h"
@@ -33,7 +34,7 @@ void BuildNewScene() {
     AppController& app = AppController::Instance();
     app.IsInGame = false;
     if (IsActive(LoadingHandlerGenerated::SCENE_MAINMENU)) {
-        //~graphics MainMenuController::Init();
+        MainMenuController::Init();
     } else if (IsActive(LoadingHandlerGenerated::SCENE_GAMESCENE)) {
         app.IsInGame = app.StartLevel();
         if (!app.IsInGame) RoutineHandler::Run(ReturnToMenu());

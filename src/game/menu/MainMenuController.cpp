@@ -1,7 +1,6 @@
 #include "game/menu/MainMenuController.h"
 
 #include "engine/graphics/Camera.h"
-#include "framework/content/audio/AudioSourceCompExtension.h"
 #include "framework/runtime/callbackmanager/CallbackManager.h"
 #include "game/app/AppController.h"
 #include "game/events/EventQueue.h"
@@ -63,7 +62,9 @@ void MainMenuController::StartLevelButtonTap() {
     AppController::Instance().LoadLevel(SelectedGateLevel);
 }
 
-void MainMenuController::OnKeyDown(KeyCode) {}
+void MainMenuController::OnKeyDown(KeyCode) {
+    //~rewards key B opens a surprise box
+}
 
 void MainMenuController::OnCallback(int methodID, float time) {
     switch (methodID) {
@@ -116,11 +117,13 @@ void MainMenuController::InitInternal() {
     PlanetBright->SetActive(IsPlanetFreed());
 
     DelayedInitInternalToken = CallbackManager::CallNextFrame(this, MID_DELAYED_INIT_INTERNAL, /*unscaled*/ false);
+    //~rewards CrossPromotionGUI::Show();
     AdController::TryFire();
 }
 
 void MainMenuController::DelayedInitInternal() {
     MapSelector::SelectLevel(OpenLevelCount(), true);
+    //~rewards show the victory screen when VictoryScreenGUIController::needShow
 }
 
 } // namespace Sylva

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/graphics/MeshRenderer.h"
-#include "framework/content/audio/AudioPlayer.h"
+#include "framework/content/audio/AudioSourceComp.h"
 #include "framework/runtime/behaviours/ZephBehaviour.h"
 #include "framework/runtime/callbackmanager/CallbackBehaviour.h"
 #include "game/events/Listeners.h"

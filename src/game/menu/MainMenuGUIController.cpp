@@ -5,7 +5,6 @@
 #include "game/screens/AdController.h"
 #include "game/screens/OptionsController.h"
 #include "game/screens/Screens.h"
-#include "game/tables/AudioManagerGenerated.h"
 
 namespace Sylva {
 
@@ -17,7 +16,7 @@ void MainMenuGUIController::Describe(Fields<MainMenuGUIController>& fields) {
 }
 
 MainMenuGUIController& MainMenuGUIController::ShowGUI() {
-    if (!currentGUI) currentGUI = CreateScreen<MainMenuGUIController>("GUI/MainMenuGUI");
+    if (!currentGUI) currentGUI = Screens::Create<MainMenuGUIController>("GUI/MainMenuGUI");
     currentGUI->GetSceneObject().SetActive(true);
     currentGUI->UpdateFreeStuff();
     return *currentGUI;
@@ -33,12 +32,13 @@ void MainMenuGUIController::UpdateFreeStuff() {
 
 void MainMenuGUIController::OnOptionsClick() {
     if (LoadingHandler::IsLoading()) return;
-    AudioManagerGenerated::Assets_Resources_SFX_button_hit_wav.Play();
-    OptionsController::Create().Show(true);
+    Screens::PlayButtonSound();
+    OptionsController::Open();
 }
 
 void MainMenuGUIController::OnWatchFreeVideoClick() {
     if (LoadingHandler::IsLoading()) return;
+    //~rewards RewardController::CreateSurpriseBox(20 light and 2 lives for a video)
 }
 
 void MainMenuGUIController::ResetLocalData() {

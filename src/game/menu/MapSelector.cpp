@@ -15,7 +15,7 @@ namespace {
 
 constexpr Vector2 LockSize{48, 48};
 /// A number's rectangle fills its whole field, and catches the taps that miss the lock's.
-constexpr Vector2 FieldSize{120, 110};
+constexpr Vector2 FieldSize{136, 130};
 constexpr float NumberFontSize = 76;
 
 /// The strip stays at its start up to this level, and then moves on by a step for each.
@@ -44,7 +44,7 @@ void MapSelector::Describe(Fields<MapSelector>& fields) {
 
 void MapSelector::ShowGUI() {
     if (!current) {
-        current = CreateScreen<MapSelector>("GUI/MapSelectorGUI");
+        current = Screens::Create<MapSelector>("GUI/MapSelectorGUI");
         current->SetupLevels();
     }
     current->SetupLevelValues();

@@ -28,7 +28,7 @@ void StarSystemGUI::Describe(Fields<StarSystemGUI>& fields) {
 }
 
 void StarSystemGUI::ShowGUI() {
-    if (!currentGUI) currentGUI = CreateScreen<StarSystemGUI>("GUI/StarSystemGUI");
+    if (!currentGUI) currentGUI = Screens::Create<StarSystemGUI>("GUI/StarSystemGUI");
     currentGUI->SetRewardTexts();
     currentGUI->StarAllText->SetText(
         Format("{0}/{1}", SylvaDataController::GetTotalStars(), StarsPerLevel * MainMenuController::OpenLevelCount()));

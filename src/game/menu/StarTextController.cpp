@@ -17,7 +17,7 @@ void StarTextController::Describe(Fields<StarTextController>& fields) {
 void StarTextController::SetValues(int levelNumber) {
     const int won = std::min(SylvaDataController::GetStars(levelNumber), static_cast<int>(Stars.size()));
     for (int star = 0; star < won; ++star) Stars[star]->Picture = Images::Instance().ImageStarComplete;
-    LevelText->SetText(FastString::Format(LanguageManagerGenerated::level.Value(), levelNumber));
+    LevelText->SetText(FastString::Format(LanguageManagerGenerated::get_level(), levelNumber));
 }
 
 void StarTextController::Reset(PoolEntry entry) {

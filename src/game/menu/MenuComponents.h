@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Sylva {
+
+void RegisterMenuComponents();
+
+} // namespace Sylva
