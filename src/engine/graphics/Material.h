@@ -51,8 +51,8 @@ struct Material {
     Color Shade{1, 1, 1, 1};
     /// Takes over, as far as its alpha says, where the surface turns away from the camera.
     Color Rim{0, 0, 0, 0};
-    /// Unless it is transparent, a falling vertex alpha eats the mesh away instead of fading it, the texture's brightest
-    /// places first, and the ragged edge glows in this colour.
+    /// Unless it is transparent, a falling vertex alpha eats the mesh away instead of fading it, the texture's
+    /// brightest places first, and the ragged edge glows in this colour.
     Color Edge{0, 0, 0, 0};
 };
 

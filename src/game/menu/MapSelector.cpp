@@ -99,7 +99,8 @@ void MapSelector::Select(int levelNumber) {
     currentNormalizedPos = scrollRect->HorizontalNormalizedPosition();
     newNormalizedPos = Clamp01(static_cast<float>(levelNumber - LastUnscrolledLevel) * ScrollStep);
     ScrollToLevelToken.Cancel();
-    ScrollToLevelToken = CallbackManager::PeriodicCallback(this, MID_SCROLL_TO_LEVEL, ScrollSeconds, /*unscaled*/ false);
+    ScrollToLevelToken =
+        CallbackManager::PeriodicCallback(this, MID_SCROLL_TO_LEVEL, ScrollSeconds, /*unscaled*/ false);
 }
 
 } // namespace Sylva

@@ -72,7 +72,8 @@ void PlanetProp::Draw(DrawList& list, const View& view) {
 
 Color PlanetProp::Lighting(Vector3 facing) const {
     if (Shows != PropPresence::Shaded) return Color::White();
-    const Color daylight = Lerp(NightShade, Color::White(), glm::smoothstep(-0.5f, 0.7f, glm::dot(facing, LightDirection)));
+    const Color daylight =
+        Lerp(NightShade, Color::White(), glm::smoothstep(-0.5f, 0.7f, glm::dot(facing, LightDirection)));
     return Lerp(daylight, Silhouette, Gloom);
 }
 

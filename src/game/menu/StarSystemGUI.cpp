@@ -37,7 +37,8 @@ void StarSystemGUI::ShowGUI() {
 
 void StarSystemGUI::ToggleVisibility() {
     isInfoVisible = !isInfoVisible;
-    for (const auto& label : StarTexts) label->GetSceneObject().SetActive(isInfoVisible);
+    for (const auto& label : StarTexts)
+        label->GetSceneObject().SetActive(isInfoVisible);
     CBUpdateToken.Cancel();
     if (isInfoVisible) CBUpdateToken = CallbackManager::OnUpdate(this, MID_CBUPDATE, /*unscaled*/ false);
 }
@@ -46,10 +47,11 @@ void StarSystemGUI::SetRewardTexts() {
     const auto menuGates = MainMenuController::GetGates();
     gates.assign(menuGates.begin(), menuGates.end());
 
-    for (const auto& label : std::exchange(StarTexts, {})) label->po->Despawn(false);
+    for (const auto& label : std::exchange(StarTexts, {}))
+        label->po->Despawn(false);
     for (int level = 1; level <= MainMenuController::OpenLevelCount(); ++level) {
-        const auto& label =
-            StarTexts.emplace_back(PoolManagement::ObjectPool::Spawn<StarTextController>("GUI/StarTextBase", Vector3()));
+        const auto& label = StarTexts.emplace_back(
+            PoolManagement::ObjectPool::Spawn<StarTextController>("GUI/StarTextBase", Vector3()));
         label->SetValues(level);
         label->GetTransform().SetParent(&GetTransform(), false);
     }
