@@ -1,20 +1,30 @@
 """The pooled bursts of the heroine's comings and goings, and of darkness destroyed."""
 
 from palettes import DARKNESS, LIGHT
+from sparkle import burst, flash
 from templates import node, save_template
 
 SPIRIT = ["#ffffff", "#aef6ff", "#5fe0f5"]
 
 
-def effect(name, behaviours, colors, **settings):
+def effect(name, behaviours, *layers):
     """The first behaviour is the one that returns the effect to its pool."""
-    burst = {"sprite": "effects/spark", "order": 75, "blend": "Additive", "looping": False, "duration": 0.1, "burst": 36,
-             "lifetime": [0.4, 0.9], "speed": [1.5, 5], "drag": 3, "size": [0.12, 0.4], "colors": colors, **settings}
-    save_template(name, node(name, {**{behaviour: {} for behaviour in behaviours}, "ParticleSystem": burst}))
+    save_template(name, node(name, {behaviour: {} for behaviour in behaviours}, layers))
 
 
-effect("Sylva_Birth_Effect", ["ParticlePoolBehaviour", "SylvaBirthEffectController"], SPIRIT)
-effect("Sylva_Death_Effect", ["ParticlePoolBehaviour", "SylvaDeathEffectController"], SPIRIT, burst=60, gravity=[0, 2])
-effect("Teleport_Effect", ["ParticlePoolBehaviour", "TeleportEffectController"], SPIRIT, orbit=360)
-effect("Sylva_Blast_Effect", ["SylvaBlastEffect"], LIGHT)
-effect("Darkness_Death_Particle", ["DarknessDeathParticle"], DARKNESS, blend="Alpha", size=[0.3, 0.8])
+effect("Sylva_Birth_Effect", ["ParticlePoolBehaviour", "SylvaBirthEffectController"],
+       flash("Flash", "halo", SPIRIT[0], 4, 0.5), flash("Ripple", "ripple", SPIRIT[1], 3.5, 0.5),
+       burst("Stars", 20, "twinkle", colors=SPIRIT, size=[0.2, 0.45], orbit=120))
+effect("Sylva_Death_Effect", ["ParticlePoolBehaviour", "SylvaDeathEffectController"],
+       flash("Flash", "halo", SPIRIT[1], 3.5, 0.35), burst("Sparks", 30, colors=SPIRIT, gravity=[0, 2]),
+       burst("Petals", 22, "flake", blend="Alpha", colors=SPIRIT, size=[0.18, 0.32], rotation=[0, 360],
+             spin=[-300, 300], gravity=[0, 1.2], lifetime=[0.7, 1.2]))
+effect("Teleport_Effect", ["ParticlePoolBehaviour", "TeleportEffectController"],
+       flash("Flash", "twinkle", SPIRIT[0], 4, 0.3), flash("Ripple", "ripple", SPIRIT[2], 3, 0.4, growth=(1, 0.4, 0.1)),
+       burst("Sparks", 30, colors=SPIRIT, orbit=360))
+effect("Sylva_Blast_Effect", ["SylvaBlastEffect"], flash("Ripple", "ripple", LIGHT[1], 3, 0.4), burst("Sparks", 24))
+effect("Darkness_Death_Particle", ["DarknessDeathParticle"],
+       burst("Shreds", 24, "flake", blend="Alpha", colors=DARKNESS, size=[0.3, 0.7], align=True, speed=[3, 7],
+             sizeOverLifetime=[1, 0.2]),
+       flash("Flash", "halo", LIGHT[2], 5, 0.4), flash("Ripple", "ripple", LIGHT[1], 4.5, 0.5),
+       burst("Stars", 18, "twinkle", size=[0.2, 0.5], gravity=[0, 1.5]))

@@ -1,11 +1,11 @@
 """Where a level starts, saves and ends, and where it asks for a jump."""
 
 from palettes import LIGHT
+from sparkle import burst, flash, halo, idling, particles, swaying
 from templates import node, save_template, sprite
 
 PICKUP_LAYER = 13
 SPAWN_LIFT = 0.7
-GATE_CENTRE = 1.5
 
 
 def curtain(width):
@@ -13,9 +13,31 @@ def curtain(width):
     return {"BoxCollider2D": {"isTrigger": True, "size": [width, 60], "offset": [0, 20]}}
 
 
-def sparks(name, **settings):
-    system = {"sprite": "effects/spark", "order": 25, "blend": "Additive", "colors": LIGHT, "size": [0.12, 0.3]}
-    return node(name, {"ParticleSystem": {**system, **settings}})
+def blossoming():
+    """What a tree of light puts on as she passes."""
+    bloom = {"name": "bloom", "length": 0.7, "tracks": {"Crown:scale": [[0, 0.3, "Back"], [0.7, 1]],
+                                                        "Crown:SpriteRenderer.color.a": [[0, 0], [0.2, 1]],
+                                                        "Shine:SpriteRenderer.color.a": [[0, 0], [0.15, 1], [0.7, 0.55]]}}
+    return node("Lit", {"Animation": {"clips": [bloom]}}, position=[0, 2], active=False, children=[
+        halo("Shine", LIGHT[1], 5.5, -12), sprite("Crown", "elements/light-crown", -9),
+        flash("Ripple", "ripple", LIGHT[1], 6, 0.7), burst("Sparks", 26, "twinkle", radius=[0.3, 1], size=[0.2, 0.45]),
+        particles("Leaves", "flake", order=-8, blend="Alpha", rate=4, box=[2.4, 0.6], lifetime=[1.6, 2.4],
+                  gravity=[0, -0.6], wander=[0.2, 0.6], spin=[-160, 160], size=[0.12, 0.2])])
+
+
+def gateway():
+    turning = {"Veil:angle": [[0, 0, "Linear"], [6, 360]], "Shine:scale": swaying(6, 6, 7.5)}
+    return node("Gateway", idling(6, turning), [
+        halo("Shine", LIGHT[1] + "a0", 6, -12), sprite("Veil", "elements/gate-veil", -11),
+        sprite("Arch", "elements/gate", -10),
+        particles("Motes", "twinkle", order=-8, space="Local", rate=10, radius=[0.6, 2], lifetime=[1.2, 2], orbit=50,
+                  alphaOverLifetime=[0, 1, 0])])
+
+
+def fanfare():
+    return node("Burst", active=False, children=[
+        flash("Flash", "halo", LIGHT[2], 9, 0.9), flash("Ripple", "ripple", LIGHT[1], 10, 1),
+        particles("Stars", "twinkle", burst=40, rate=40, speed=[2, 6], drag=1.2, size=[0.2, 0.55], lifetime=[0.8, 1.4])])
 
 
 save_template("Start", node("Start", {"StartPoint": {}, "Checkpoint": {}}))
@@ -28,8 +50,8 @@ save_template("TreeOfLight", node("TreeOfLight", {
     "Checkpoint": {"SpawnOffSet": [0, SPAWN_LIFT]},
     "Interactable": {"Image": "ui/marker_tree"},
 }, [
-    sprite("Tree", "elements/plain-tree", -10),
-    node("Lit", children=[sparks("Sparks", rate=20, radius=[0, 1.2], lifetime=[1, 2])], position=[0, 2.2], active=False),
+    sprite("Tree", "elements/light-tree", -10),
+    blossoming(),
 ]))
 
 # The gate's origin is the middle of its opening, since that is where it draws her.
@@ -37,7 +59,4 @@ save_template("EndGate", node("EndGate", {
     **curtain(1.4),
     "RendererGroup": {},
     "EndPoint": {"Particles": ["Burst"]},
-}, [
-    sprite("Arch", "elements/plain-gate", -10, position=[0, -GATE_CENTRE]),
-    {**sparks("Burst", burst=40, rate=40, speed=[1, 4], drag=1), "active": False},
-], layer=PICKUP_LAYER))
+}, [gateway(), fanfare()], layer=PICKUP_LAYER))
