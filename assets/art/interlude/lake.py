@@ -4,7 +4,7 @@ import math
 import random
 
 from colours import fade, mix
-from flora import fern, foliage, grass, toadstool, tree
+from flora import fern, foliage, grass, toadstool, tree, tuft
 from shapes import leaf, ribbon, scatter, spread, star, wave
 from svg import Picture
 
@@ -39,13 +39,16 @@ def shore(picture):
 
         for x in scatter(rng, -EDGE, EDGE, trees):
             if abs(x) > 2.4:
-                tree(picture, rng, (x, ridge(x) - 0.05), rng.uniform(0.7, 1.3), colour, [colour], forks=2, leaf_size=0.07)
+                size = rng.uniform(0.7, 1.3)
+                tree(picture, rng, (x, ridge(x) - 0.05), size, colour, [colour], forks=2, leaf_size=0.07)
         outline = [(x, ridge(x)) for x in spread(-EDGE, EDGE, 160)] + [(EDGE, HORIZON), (-EDGE, HORIZON)]
-        picture.polygon(outline, picture.vertical(HORIZON - 0.2, HORIZON + height * 0.6, mix(colour, HAZE, 0.45), colour))
+        mist = picture.vertical(HORIZON - 0.2, HORIZON + height * 0.6, mix(colour, HAZE, 0.45), colour)
+        picture.polygon(outline, mist)
 
 
 def water(picture):
-    picture.rect(-EDGE, -TOP, EDGE, HORIZON, picture.vertical(HORIZON, -TOP, "#4a9da6", (0.25, "#1d567c"), (0.7, "#0c2548"), NIGHT))
+    depths = picture.vertical(HORIZON, -TOP, "#4a9da6", (0.25, "#1d567c"), (0.7, "#0c2548"), NIGHT)
+    picture.rect(-EDGE, -TOP, EDGE, HORIZON, depths)
     for x in scatter(rng, -EDGE, EDGE, 90):
         depth = rng.random() ** 1.8
         picture.ellipse((x, HORIZON - 0.05 - depth * 1.3), rng.uniform(0.15, 0.5) * (1 + depth), 0.009,
@@ -62,12 +65,14 @@ def islet(picture):
                     picture.vertical(-2.2, -1.78, "#0a2038", "#1c5d5c"))
     grass(picture, rng, -1.6, 1.6, ground, 0.2, ["#17504f", "#2b7d63", "#5fb577"], density=70, width=0.03)
     for x, height in ((-1.05, 0.26), (-0.85, 0.16), (1.15, 0.2)):
-        toadstool(picture, rng, (x, ground(x) - 0.04), height, height * 0.6, "#bfeaf5", ["#2b93b8", "#8ff0f0"], "#d9ffff")
+        toadstool(picture, rng, (x, ground(x) - 0.04), height, height * 0.6, "#bfeaf5",
+                  ["#2b93b8", "#8ff0f0"], "#d9ffff")
 
 
 def banks(picture):
     for side, distance in ((-1, 7.7), (1, 8.7)):
-        tree(picture, rng, (side * distance, -3.9), 7.4, "#071a33", ["#081e39", "#0b2944"], lean=-side * 5, leaf_size=0.17)
+        tree(picture, rng, (side * distance, -3.9), 7.4, "#071a33", ["#081e39", "#0b2944"], lean=-side * 5,
+             leaf_size=0.17)
         picture.ellipse((side * 8, -4.2), 3.9, 1, "#051128")
         for x in (4.9, 5.9, 7.6, 8.6):
             fern(picture, rng, (side * x, -3.75 + (x - 4.9) * 0.12), rng.uniform(0.9, 1.4), ["#0a2440", "#051128"])
@@ -93,9 +98,11 @@ limb("trunk", 0.26)
 limb("limb", 0)
 
 # Hides the foot of the trunk, and catches its light.
+LIT, SHADED = ["#3f9a6c", "#b5d97a"], ["#17504f", "#3f9a6c"]
 sward = Picture(-0.7, -0.2, 0.7, 0.2, ppu=150)
-for floor, tones in ((-0.04, ["#5fb577", "#b5d97a"]), (-0.11, ["#2b7d63", "#3f9a6c"]), (-0.17, ["#17504f", "#1f6858"])):
-    grass(sward, rng, -0.55, 0.55, floor, 0.19, tones, density=75, width=0.03)
+for x, y, tones in ((-0.26, -0.05, LIT), (0.27, -0.05, LIT), (-0.1, -0.08, LIT), (0.1, -0.08, LIT),
+                    (-0.45, -0.11, SHADED), (0.42, -0.13, SHADED), (-0.18, -0.15, SHADED), (0.16, -0.16, SHADED)):
+    tuft(sward, rng, (x, y), 0.22, tones, count=11, width=0.028, fan=50)
 sward.save("sward")
 
 for name, tones in (("leaves_deep", ["#e89a35", "#f7b548"]), ("leaves", ["#ffc24f", "#ffd978", "#fff1bd"])):
@@ -118,6 +125,6 @@ gleam = Picture(-1.6, -0.4, 1.6, 0.4)
 for y in spread(0.36, -0.36, 12):
     near = (0.36 - y) / 0.72
     for _ in range(3):
-        gleam.ellipse((rng.uniform(-0.7, 0.7) * (0.4 + near), y + rng.uniform(-0.02, 0.02)), rng.uniform(0.15, 0.5), 0.011,
-                      fade("#ffd978", 0.7 * (1.05 - near)))
+        place = rng.uniform(-0.7, 0.7) * (0.4 + near), y + rng.uniform(-0.02, 0.02)
+        gleam.ellipse(place, rng.uniform(0.15, 0.5), 0.011, fade("#ffd978", 0.7 * (1.05 - near)))
 gleam.save("gleam")

@@ -46,7 +46,8 @@ def limb(name, forks, start, turn, heading, scale, own_scale):
     grown = start + LIMB_SECONDS
     sway = rng.uniform(0.8, 1.6)
     animate(name, {"scale": [[start, 0, "Out"], [grown + 0.3, own_scale]],
-                   "angle": [[start, turn * 0.3], [grown + 0.4, turn + sway], [grown + 1.6, turn - sway], [LENGTH + 1, turn + sway]]})
+                   "angle": [[start, turn * 0.3], [grown + 0.4, turn + sway], [grown + 1.6, turn - sway],
+                             [LENGTH + 1, turn + sway]]})
 
     picture = "interlude/trunk" if forks == FORKS else "interlude/limb"
     children = [image(f"{name}Wood", picture, [60, 120], pivot=(0.5, 1 / 12))]
@@ -57,7 +58,8 @@ def limb(name, forks, start, turn, heading, scale, own_scale):
     for side, letter in ((1, "L"), (-1, "R")) if forks else ():
         bend = round(side * rng.uniform(21, 36) - heading * 0.1)
         shrink = round(SHRINK * rng.uniform(0.92, 1.1), 2)
-        child = limb(name + letter, forks - 1, grown - rng.uniform(0, 0.08), bend, heading + bend, scale * shrink, shrink)
+        sprouts = grown - rng.uniform(0, 0.08)
+        child = limb(name + letter, forks - 1, sprouts, bend, heading + bend, scale * shrink, shrink)
         children.append({**child, "position": [0, 100]})
     return group(name, children, scale=0)
 
@@ -71,7 +73,8 @@ def seed():
 
 def ripple(index):
     name, start = f"Ripple{index}", LANDING + index * 0.4
-    animate(name, {"scale": [[start, [1, 0.1], "Out"], [start + 2.2, [3, 0.26]]], **flash(start, start + 0.3, start + 2.2, 0.4)})
+    animate(name, {"scale": [[start, [1, 0.1], "Out"], [start + 2.2, [3, 0.26]]],
+                   **flash(start, start + 0.3, start + 2.2, 0.4)})
     return image(name, "ui/ring", [380, 380], GOLD + "00", position=[0, GROUND - 34])
 
 
@@ -87,13 +90,15 @@ def petal(index):
     name, start = f"Petal{index}", rng.uniform(2.9, 4.2)
     x, y = rng.uniform(-230, 230), rng.uniform(20, 130)
     animate(name, {"position": [[start, [round(x), round(y)], "Linear"], [start + 2, [round(x + 90), round(y - 190)]]],
-                   "angle": [[start, 0, "Linear"], [start + 2, round(rng.uniform(-400, 400))]], **flash(start, start + 0.2, start + 2)})
+                   "angle": [[start, 0, "Linear"], [start + 2, round(rng.uniform(-400, 400))]],
+                   **flash(start, start + 0.2, start + 2)})
     return image(name, "interlude/petal", [22, 22], "#ffffff00")
 
 
 def light():
     animate("Halo", {"scale": [[LANDING, 0, "InOut"], [3.4, 1]]})
-    animate("Gleam", {"Image.color.a": [[LANDING, 0, "InOut"], [3.2, 1]], "scale.x": [[LANDING, 0.4], [3.2, 1.1], [4.2, 0.95], [LENGTH + 1, 1.1]]})
+    animate("Gleam", {"Image.color.a": [[LANDING, 0, "InOut"], [3.2, 1]],
+                      "scale.x": [[LANDING, 0.4], [3.2, 1.1], [4.2, 0.95], [LENGTH + 1, 1.1]]})
     halo = image("Halo", "ui/glow", [940, 800], "#ffb84f90", position=[0, 110], scale=0)
     halo["components"]["Image"]["additive"] = True
     return [halo, image("Gleam", "interlude/gleam", [320, 80], "#ffffff00", position=[0, GROUND - 84])]
@@ -101,7 +106,8 @@ def light():
 
 def footer():
     animate("Bar", {"Image.fill.x": [[0, 0, "Linear"], [LENGTH, 1]]})
-    caption = {"RectTransform": {"size": [700, 40]}, "Text": {"text": "Even a small light can grow", "size": 28, "color": "#fff1bdff"}}
+    caption = {"RectTransform": {"size": [700, 40]},
+               "Text": {"text": "Even a small light can grow", "size": 28, "color": "#fff1bdff"}}
     return [node("Caption", caption, position=[0, -322]),
             image("Track", "ui/bar", [320, 6], "#8fdcf030", position=[0, -356]),
             image("Bar", "ui/bar", [320, 6], GOLD + "ff", position=[0, -356])]

@@ -4,7 +4,7 @@
 #include "framework/utilities/collections/RangeExtension.h"
 #include "framework/utilities/maths/Vector3Extension.h"
 
-// The brackets fix the order of rounding: throws are tuned, and replayed, to the last bit.
+// The brackets are deliberate: they fix the order of rounding.
 
 namespace Zeph::PhysicsExtension {
 namespace {
