@@ -18,7 +18,7 @@ BOSS_GATES = (5, 10, 15, 20, 26)
 REGIONS = {"meadow": (0, 5), "wood": (6, 10), "marsh": (11, 15), "heights": (16, 20), "blight": (21, 26)}
 STEPS_PER_GATE = 16
 
-Prop = namedtuple("Prop", "sprite place scale")
+Prop = namedtuple("Prop", "sprite place scale room")
 # What stands in each region, the largest first: sprite, how many, the room each needs, and its height.
 SCENERY = {
     "meadow": [("meadow_hill", 4, 0.6, 0.5), ("meadow_blossom", 9, 0.3, 0.8), ("meadow_tree_0", 20, 0.27, 0.9),
@@ -32,6 +32,9 @@ SCENERY = {
     "blight": [("blight_peak", 9, 0.58, 1.1), ("blight_tree_0", 20, 0.26, 0.9), ("blight_tree_1", 20, 0.22, 0.7),
                ("blight_ember", 30, 0.17, 0.3)],
 }
+# Round the last gate, where the darkness lifts last, the blight is in bloom again.
+GROVE_RADIUS = 2.1
+GROVE = [("first_tree", 1, 0.5, 1.5), ("meadow_blossom", 12, 0.27, 0.8), ("meadow_flowers", 22, 0.14, 0.2)]
 
 
 def place_at(longitude, latitude):
@@ -98,18 +101,19 @@ def elevations(place):
 def _hides_the_road(place, room, height):
     # North is up on the screen, so a tall thing covers what lies north of it.
     longitude, latitude = coordinates(place)
-    top = place_at(longitude, latitude + 0.7 * height / RADIUS)
+    covered = [place_at(longitude, latitude + share * height / RADIUS) for share in (0, 0.45, 0.9)]
     return any(distance(spot, ROAD[::2]) < 0.14 + room * 0.8 or distance(spot, GATES) < 0.55 + room
-               for spot in (place, top))
+               for spot in covered)
 
 
 @cache
 def props():
     rng = random.Random(12)
     placed, taken = [], []
-    for region, kinds in SCENERY.items():
+    for region, kinds in [("blight", GROVE), *SCENERY.items()]:
         spots = (random_place(rng) for _ in range(16000))
         spots = [spot for spot in spots if distance(spot, _STRETCHES[region][::3]) < 3.2]
+        spots = [spot for spot in spots if (distance(spot, GATES[-1:]) < GROVE_RADIUS) == (kinds is GROVE)]
         spots = [(spot, inland) for spot in spots if (inland := elevations(spot)[region]) > 0.12]
         for sprite, count, room, height in kinds:
             # Tall things keep to the hills, which leaves groves and clearings.
@@ -121,6 +125,6 @@ def props():
                     continue
                 if all(distance(spot, [other]) > (room + other_room) * 0.85 for other, other_room in taken):
                     taken.append((spot, room))
-                    placed.append(Prop(sprite, spot, rng.uniform(0.8, 1.15)))
+                    placed.append(Prop(sprite, spot, rng.uniform(0.8, 1.15), room))
                     count -= 1
     return placed

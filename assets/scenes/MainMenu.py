@@ -31,7 +31,7 @@ def prop(sprite, place, scale, height=0, children=(), **fields):
 
 
 def scenery():
-    for sprite, place, scale in planet.props():
+    for sprite, place, scale, _ in planet.props():
         sails = node("Sails", card("heights_sails", offset=[0, 0.7], spin=rng.uniform(-50, -30)))
         yield prop(sprite, place, scale, children=[sails] * (sprite == "heights_mill"), sway=2 * ("tree" in sprite))
 
@@ -52,10 +52,10 @@ def gate(level, place):
     if level > 0:
         components["LevelInfo"] = {"LevelNumber": level}
     sparks = {"sprite": "menu/twinkle", "material": "Menu/Sparks", "order": SPARKS, "space": "Local", "prewarm": True,
-              "rate": 5, "lifetime": [1.2, 2.2], "box": [0.8, 0.4], "speed": [0.2, 0.5], "spread": 50,
-              "size": [0.1, 0.24], "colors": LIGHT[1:], "alphaOverLifetime": [0, 1, 0.8, 0]}
+              "rate": 7, "lifetime": [1.5, 3], "radius": [0.4, 1.5], "gravity": [0, 0.12], "wander": [0.08, 0.3],
+              "size": [0.09, 0.2], "colors": LIGHT[1:], "alphaOverLifetime": [0, 1, 0.8, 0]}
     # Its -z points away from the planet, and its +y north.
-    return node(f"Gate{level}", components, [node("Sparks", {"ParticleSystem": sparks}, position=[0, 0.3, -0.4])],
+    return node(f"Gate{level}", components, [node("Sparks", {"ParticleSystem": sparks}, position=[0, 0.1, -0.3])],
                 position=scaled(place, RADIUS), euler=[round(latitude, 2), round(-longitude, 2), 0])
 
 

@@ -100,12 +100,23 @@ def paint_island(region):
         terrace(outline, colour, mix(steps[max(step - 1, 0)], PALETTES[region].rock[1], 0.3), 0.045)
 
 
+def paint_grove():
+    for step, colour in enumerate(LAND["meadow"][1:4]):
+        reach = planet.GROVE_RADIUS - 0.45 * step
+        outline = contour({cell: min(elevations[cell]["blight"] - 0.09 - 0.17 * step,
+                                     reach + 0.25 * hills[cell] - planet.distance(place, planet.GATES[-1:]))
+                           for cell, place in places.items()})
+        terrace(outline, colour, PALETTES["meadow"].turf[1], 0.045)
+
+
 def paint_details():
     """Flowers, pools and embers, and the shadows of what stands on the ground."""
     for place in (planet.random_place(rng) for _ in range(5200)):
         region, inland = max(planet.elevations(place).items(), key=lambda entry: entry[1])
         if inland < 0.25:
             continue
+        if planet.distance(place, planet.GATES[-1:]) < planet.GROVE_RADIUS + 0.3:
+            region = "meadow"
         with standing_at(place):
             if region in ("marsh", "blight") and inland > 0.5 and rng.random() < 0.09:
                 pool = lump(rng, (0, 0), rng.uniform(0.15, 0.34), rng.uniform(0.07, 0.14), 0.25)
@@ -116,9 +127,8 @@ def paint_details():
             else:
                 picture.path("M-.05 .05L-.025 0M0 .07V0M.05 .05L.025 0", stroke=LAND[region][1], stroke_width=0.016)
     for prop in planet.props():
-        room = next(kind[2] for kinds in planet.SCENERY.values() for kind in kinds if kind[0] == prop.sprite)
         with standing_at(prop.place):
-            picture.glow((-0.05, 0), room * prop.scale * 1.7, "#06283a", 0.5, 0.6)
+            picture.glow((-0.05, 0), prop.room * prop.scale * 1.7, "#06283a", 0.5, 0.6)
 
 
 def paint_road():
@@ -149,6 +159,7 @@ def paint_road():
 paint_sea()
 for name in planet.REGIONS:
     paint_island(name)
+paint_grove()
 with picture.wrapped():
     paint_details()
     paint_road()

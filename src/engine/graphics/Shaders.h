@@ -73,7 +73,7 @@ void main() {
 #ifdef ERODED
     float depth = paint.a - clamp(texel.r, 0.14, 0.74);
     float glow = clamp(1.0 - abs(depth) * (depth < 0.0 ? 7.2 : 3.9), 0.0, 1.0);
-    result = mix(result * clamp(depth * 30.0 + 0.5, 0.0, 1.0), vec4(edge.rgb, 1.0), glow * glow * glow * edge.a);
+    result = mix(result * clamp(depth * 30.0 + 0.5, 0.0, 1.0), vec4(edge.rgb, 1.0), glow * glow * edge.a);
 #else
     result *= paint.a;
 #endif

@@ -105,8 +105,8 @@ private:
 
     int rotaterTouchID = NoTouch;
     bool isRotating = false;
-    /// Whether the turning touch has strayed too far from where it began to be a tap.
-    bool hasDragged = false;
+    /// Whether the turning touch may still end as a tap.
+    bool isTap = false;
     Vector3 firstMousePos;
     Vector3 lastMousePos;
     float timeOfFirstClick = 0;

@@ -30,14 +30,16 @@ void MainMenuController::OnPointerPress(int touchID, Vector3 position, bool isGU
         timeOfFirstClick = timeOfLastClick;
         RotateToGateToken.Cancel();
         isRotating = true;
-        hasDragged = false;
+        isTap = true;
     } else if (isHeldDown && touchID == rotaterTouchID) {
+        // A gate travels with the finger that drags it, so a quick turn must not count as a tap. Nor does a touch that a
+        // screen has covered, which its release no longer tells.
+        if (isGUIHit || glm::distance(position, firstMousePos) > LongestTapSlide * Screen::Size().y) isTap = false;
         UpdateMaterial();
         if (!isRotating) return;
         const Vector3 step = position - std::exchange(lastMousePos, position);
         vToRotate = Vector3(-step.y / Screen::Size().x, step.x / Screen::Size().y, 0) * RotationSpeed;
         TurnCamera();
-        hasDragged |= glm::distance(position, firstMousePos) > LongestTapSlide * Screen::Size().y;
     }
 }
 
@@ -46,9 +48,8 @@ void MainMenuController::OnPointerRelease(int touchID, Vector3 position, bool is
     if (touchID != rotaterTouchID) return;
     rotaterTouchID = NoTouch;
 
-    // A gate travels with the finger that drags it, so without this a quick turn would start a level.
-    const bool isTap = !hasDragged && Time::GameTime() - timeOfFirstClick <= LongestTapSeconds;
-    if (isTap && !isGUIHit && !LoadingHandler::IsLoading()) PickGate(position);
+    const bool isShort = Time::GameTime() - timeOfFirstClick <= LongestTapSeconds;
+    if (isTap && isShort && !isGUIHit && !LoadingHandler::IsLoading()) PickGate(position);
 }
 
 void MainMenuController::PickGate(Vector2 screenPoint) {

@@ -17,6 +17,7 @@ constexpr Vector2 LockSize{48, 48};
 /// A number's rectangle fills its whole field, and catches the taps that miss the lock's.
 constexpr Vector2 FieldSize{136, 130};
 constexpr float NumberFontSize = 76;
+constexpr Color LockColor{0.6f, 0.75f, 0.9f, 0.8f};
 
 /// The strip stays at its start up to this level, and then moves on by a step for each.
 constexpr int LastUnscrolledLevel = 3;
@@ -77,7 +78,7 @@ void MapSelector::SetupLevelValues() {
     for (int index = 0; index < std::ssize(levelLocks); ++index) {
         const bool isOpen = index < MainMenuController::OpenLevelCount();
         levelLocks[index]->Picture = Images::Instance().MapLockedImage;
-        levelLocks[index]->SetColor(isOpen ? Color() : Color::White());
+        levelLocks[index]->SetColor(isOpen ? Color() : LockColor);
         levelTexts[index]->SetText(isOpen ? ToText(index + 1) : "");
     }
 }

@@ -28,7 +28,11 @@ void StarSystemGUI::Describe(Fields<StarSystemGUI>& fields) {
 }
 
 void StarSystemGUI::ShowGUI() {
-    if (!currentGUI) currentGUI = Screens::Create<StarSystemGUI>("GUI/StarSystemGUI");
+    if (!currentGUI) {
+        currentGUI = Screens::Create<StarSystemGUI>("GUI/StarSystemGUI");
+        // The labels belong to the planet, and pass behind the level strip.
+        currentGUI->GetTransform().SetSiblingIndex(0);
+    }
     currentGUI->SetRewardTexts();
     currentGUI->StarAllText->SetText(
         Format("{0}/{1}", SylvaDataController::GetTotalStars(), StarsPerLevel * MainMenuController::OpenLevelCount()));
