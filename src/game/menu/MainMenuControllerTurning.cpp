@@ -32,8 +32,8 @@ void MainMenuController::OnPointerPress(int touchID, Vector3 position, bool isGU
         isRotating = true;
         isTap = true;
     } else if (isHeldDown && touchID == rotaterTouchID) {
-        // A gate travels with the finger that drags it, so a quick turn must not count as a tap. Nor does a touch that a
-        // screen has covered, which its release no longer tells.
+        // A gate travels with the finger that drags it, so a quick turn must not count as a tap. Nor does a touch that
+        // a screen has covered, which its release no longer tells.
         if (isGUIHit || glm::distance(position, firstMousePos) > LongestTapSlide * Screen::Size().y) isTap = false;
         UpdateMaterial();
         if (!isRotating) return;

@@ -24,7 +24,8 @@ protected:
     void Open(int completedLevels) {
         SylvaDataController::SetIntroSeen(true);
         SylvaDataController::SetCompletedLevels(completedLevels);
-        for (int level = 1; level <= completedLevels; ++level) SylvaDataController::SetStars(level, 1 + level % 3);
+        for (int level = 1; level <= completedLevels; ++level)
+            SylvaDataController::SetStars(level, 1 + level % 3);
         SylvaDataController::SaveData();
         RunScript(driver, "until scene == MainMenu\nuntil loading == false\nwait 1");
     }
@@ -36,14 +37,17 @@ protected:
 
     static Vector3 Gate(int level) { return MainMenuController::CenterOf(*MainMenuController::GetGates()[level]); }
     static Vector2 OnScreen(int level) { return Camera::Main()->WorldToScreenPoint(Gate(level)); }
-    static int Marked() { return The<MainMenuController>().playButton->GetTransform().Parent()->GetComponent<LevelInfo>()->LevelNumber; }
+    static int Marked() {
+        return The<MainMenuController>().playButton->GetTransform().Parent()->GetComponent<LevelInfo>()->LevelNumber;
+    }
     static bool HasStarted() { return std::get<bool>(Drive::ReadField("loading")); }
 
     /// The opacity of the darkness at the vertex under a gate.
     static int DarknessAt(int level) {
         const MeshRenderer& darkness = *The<MainMenuController>().darknessMeshFilter;
         const auto& vertices = darkness.SharedMesh()->Vertices;
-        const auto nearest = std::ranges::max_element(vertices, {}, [gate = Gate(level)](Vector3 vertex) { return glm::dot(vertex, gate); });
+        const auto nearest = std::ranges::max_element(
+            vertices, {}, [gate = Gate(level)](Vector3 vertex) { return glm::dot(vertex, gate); });
         return darkness.Colors()[nearest - vertices.begin()].a;
     }
 
@@ -88,7 +92,8 @@ TEST_F(MainMenu, TheLastLevelFreesThePlanet) {
         driver.Wait(0.5);
         ASSERT_EQ(Marked(), level);
     }
-    const auto farthest = std::ranges::min(std::views::iota(1, 27), {}, [](int level) { return glm::dot(Gate(level), Gate(1)); });
+    const auto farthest =
+        std::ranges::min(std::views::iota(1, 27), {}, [](int level) { return glm::dot(Gate(level), Gate(1)); });
     driver.Tap(OnScreen(farthest));
     driver.Step();
     EXPECT_NE(Marked(), farthest);
