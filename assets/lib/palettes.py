@@ -6,6 +6,11 @@ from dataclasses import dataclass
 LIGHT = ["#f2a93b", "#ffd36a", "#fff4cf"]
 DARKNESS = ["#12031f", "#3a0d5c", "#e055ff"]
 BRASS = ["#3d2418", "#7d4c24", "#c48a3a", "#f3c86a", "#fff0bd"]
+# Each thing that moves her, and the poison, has a colour of its own in every region.
+SPRING = ["#d8345f", "#ff7a7a", "#ffd2b0"]
+BUBBLE = ["#2461d8", "#4fb4ff", "#d4f6ff"]
+TELEPORT = ["#0c9c94", "#45f0d0", "#e2fff6"]
+POISON = ["#3f9c1c", "#a6ff4d", "#eeffb0"]
 
 
 @dataclass(frozen=True)

@@ -17,7 +17,7 @@ constexpr float SafeAfterTree = 7;
 /// Darkness further than this above or below her is on another route.
 constexpr float RouteHeight = 2.5f;
 constexpr float InterruptionsApart = 3;
-constexpr float TeleportsApart = 10;
+constexpr float TeleportsApart = 4.5f;
 /// Half her height, and the depth of the thickest platform.
 constexpr float ArrivalRoom = 0.5f;
 constexpr float PlatformDepth = 2;

@@ -50,6 +50,7 @@ void ReadPortal(Line& line, Placement& object) {
     object.Partner = line.Text("to").value_or("");
     object.Reverses = line.Flag("reverse");
     const bool exit = line.Flag("exit");
+    object.Path += exit ? "Exit" : object.Reverses ? "Reversing" : "";
     if (object.Name.empty()) line.Fail("a portal needs a name");
     if (object.Partner.empty() && !exit) line.Fail("a portal needs to=NAME, unless it is an exit");
     Set(object, "ReversalPortalController", R"("IsExit":{0},"ShouldReverse":{1},"OtherPortalName":"{2}")",
@@ -91,12 +92,12 @@ constexpr ElementWord Elements[] = {
     {"destroyable",     "Level/DestroyableDarkness", Role::Lethal,       0,         0.7f,  ReadHits},
     {"moving-darkness", "Level/MovingDarkness",      Role::MovingLethal, 2,         0.7f,  ReadMotion},
 
-    {"jump-flower",     "Level/JumpFlower",          Role::Other,        0,         0.9f,  ReadJumpFlower},
-    {"dandelion",       "Level/Dandelion",           Role::Other,        0,         1},
+    {"jump-flower",     "Level/JumpFlower",          Role::Other,        0.3f,      1.1f,  ReadJumpFlower},
+    {"dandelion",       "Level/Dandelion",           Role::Other,        1.2f,      1.3f},
     {"bubble-flower",   "Level/BubbleFlower",        Role::Other,        0,         0.9f,  ReadBubbleFlower},
     {"teleport-flower", "Level/TeleportFlower",      Role::Teleport,     1,         1},
     {"portal",          "Level/Portal",              Role::Portal,       1.2f,      1.2f,  ReadPortal},
-    {"moving-platform", "Level/MovingPlatform",      Role::Other,        2,         1.5f,  ReadMotion},
+    {"moving-platform", "Level/MovingPlatform",      Role::Other,        2,         2,     ReadMotion},
     {"windmill",        "Level/Windmill",            Role::Other,        4,         2},
     {"free-windmill",   "Level/FreeWindmill",        Role::Other,        4,         2},
 

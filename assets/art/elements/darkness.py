@@ -62,9 +62,22 @@ def bulb():
     picture.save("dark-bulb")
 
 
+def burr():
+    """The whirling thorns of a darkness that flies, and the middle that they whirl round."""
+    picture = Picture(-0.85, -0.85, 0.85, 0.85)
+    hooks = [blade(toward((0, 0), angle, 0.25), angle + 15, rng.uniform(0.45, 0.58), 0.26, -65) for angle in scatter(rng, 0, 360, 9)]
+    silhouette(picture, list(map(straight, hooks)), picture.radial((0, 0), 0.75, BLACK, BLACK, VIOLET))
+    picture.save("dark-burr")
+
+    core = Picture(-0.45, -0.45, 0.45, 0.45)
+    core.circle((0, 0), 0.44, core.radial((0, 0), 0.44, (0.75, BLACK), (1, BLACK + "00")))
+    core.save("dark-core")
+
+
 mound("dark-mound", 0.7)
 mound("dark-mound-wide", 1.5)
 thorn("thorn-left", 45)
 thorn("thorn-right", -45)
 glare()
 bulb()
+burr()

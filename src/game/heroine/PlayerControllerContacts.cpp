@@ -87,6 +87,8 @@ void PlayerController::Teleport(Vector3 pos) {
     if (!currentPlayer) return;
 
     PlayerController& player = *currentPlayer;
+    // A bubble cannot follow her, and she would float on without it.
+    if (player.isInBubble) player.EnteredBubble(false, nullptr);
     teleportPos = pos;
     player.isCurrentlyTeleporting = true;
     AudioManagerGenerated::Assets_Resources_SFX_teleport_wav.Play();

@@ -3,6 +3,7 @@
 #include "engine/scene/Templates.h"
 #include "framework/runtime/logging/ZephLogger.h"
 #include "game/app/AppController.h"
+#include "game/elements/MovingEnemyController.h"
 #include "game/events/EventQueue.h"
 #include "game/heroine/CameraController.h"
 #include "game/heroine/PlayerController.h"
@@ -103,11 +104,13 @@ void GameController::OnPlayerRespawn(Vector3 newPlayerPos) {
 }
 
 // All enemies get one clock, so that they stay in step with each other.
-void GameController::ResynchroniseEnemies([[maybe_unused]] Vector3 playerPosition) {
+void GameController::ResynchroniseEnemies(Vector3 playerPosition) {
     if (MapC->MapMECs.empty()) return;
-    //~elements const Vector3 first = MapC->MapMECs.front()->GetTransform().Position();
-    //~elements const float lead = (first.x + first.y) - (playerPosition.x + playerPosition.y);
-    //~elements for each enemy of MapC->MapMECs: enemy->time = lead / PlayerC->MoveSpeed;
+    const Vector3 first = MapC->MapMECs.front()->GetTransform().Position();
+    const float lead = (first.x + first.y) - (playerPosition.x + playerPosition.y);
+    for (const Ref<MovingEnemyController>& enemy : MapC->MapMECs) {
+        enemy->time = lead / PlayerC->MoveSpeed;
+    }
 }
 
 void GameController::LerpToVolume(Ref<AudioSourceComp> audioSource, float start, float end, float duration) {

@@ -2,6 +2,8 @@
 
 #include "engine/base/Random.h"
 #include "framework/runtime/logging/ZephLogger.h"
+#include "game/elements/MovingEnemyController.h"
+#include "game/elements/Platform.h"
 #include "game/events/EventQueue.h"
 #include "game/level/IMapObject.h"
 #include "game/level/MapDatabase.h"
@@ -85,8 +87,8 @@ void MapController::Place(MapObject& entry) {
 void MapController::Register(SceneObject& object) {
     object.ForEachComponent<IMapObject>([this](IMapObject& component) { component.MapLoadObject(*this); });
 
-    //~elements auto* const enemy = object.GetComponent<MovingEnemyController>();
-    //~elements if (enemy && !object.GetComponent<Platform>()) MapMECs.push_back(enemy);
+    auto* const enemy = object.GetComponent<MovingEnemyController>();
+    if (enemy && !object.GetComponent<Platform>()) MapMECs.push_back(enemy);
     //~boss if (!MediumBossC) MediumBossC = object.GetComponent<MediumBossController>();
     //~boss if (!mbct) mbct = object.GetComponent<MediumBossSpawnTrigger>();
 }
