@@ -119,7 +119,7 @@ TEST(LevelCompiler, WritesTheSettingsOfElements) {
         {"jump-flower 20 force=12.5", "Level/JumpFlower", "JumpFlower", R"({"JumpForce":12.5})"},
         {"moving-darkness 20 path=circle offset=3", "Level/MovingDarknessCircle", "MovingEnemyController",
          R"({"Speed":1,"Offset":3,"AttachedEnemyPosition":{"x":0,"y":0,"z":0}})"},
-        {"portal 20 name=a to=b reverse\nportal 30 name=b exit", "Level/Portal", "ReversalPortalController",
+        {"portal 20 name=a to=b reverse\nportal 30 name=b exit", "Level/PortalReversing", "ReversalPortalController",
          R"({"IsExit":false,"ShouldReverse":true,"OtherPortalName":"b"})"},
         {"boss 130 dx=-7\nboss-exit 150", "Level/BossSpawn", "MediumBossSpawnTrigger",
          R"({"BossSpawnPosition":{"x":123,"y":1,"z":0}})"},
