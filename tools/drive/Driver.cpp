@@ -73,15 +73,11 @@ bool HasLoaded(int scene) {
     return !LoadingHandler::IsLoading() && Scenes::Active().BuildIndex() == scene;
 }
 
-/// Input keeps the press and the release a frame apart.
-bool StartClick(std::string_view name) {
+std::optional<Vector2> PlaceOf(std::string_view name) {
     for (const PressableControl& control : PressableControls()) {
-        if (control.Name != name) continue;
-        Input::Press(SecondFinger, control.Position);
-        Input::Release(SecondFinger);
-        return true;
+        if (control.Name == name) return control.Position;
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -119,6 +115,7 @@ void Driver::Step() {
     clock.Advance(1 / options.FramesPerSecond);
     if (Application::IsPaused() || Application::IsQuitRequested()) return;
     RunFrame();
+    FinishClick();
     FollowRules();
 }
 
@@ -180,6 +177,22 @@ void Driver::SetInBackground(bool inBackground) {
 
 void Driver::Hesitate() {
     if (options.Jitter > 0) Wait(hesitation.Range(0.0f, options.Jitter));
+}
+
+bool Driver::StartClick(std::string_view control) {
+    const std::optional<Vector2> place = PlaceOf(control);
+    if (!place) return false;
+    Input::Press(SecondFinger, *place);
+    pressedControl = control;
+    return true;
+}
+
+void Driver::FinishClick() {
+    if (pressedControl.empty()) return;
+    // The finger stays on a control whose screen is still sliding in.
+    if (const std::optional<Vector2> place = PlaceOf(std::exchange(pressedControl, {})))
+        Input::Move(SecondFinger, *place);
+    Input::Release(SecondFinger);
 }
 
 void Driver::FollowRules() {

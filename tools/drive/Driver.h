@@ -68,6 +68,8 @@ private:
 
     void EnterLevel();
     void Hesitate();
+    bool StartClick(std::string_view control);
+    void FinishClick();
     void FollowRules();
 
     Options options;
@@ -76,6 +78,8 @@ private:
     /// Apart from the game's, so that hesitating changes nothing but the timing.
     RandomSource hesitation;
     std::vector<Rule> rules;
+    /// The control that the second finger is down on, if any.
+    std::string pressedControl;
 };
 
 } // namespace Sylva::Drive
