@@ -1,0 +1,45 @@
+#pragma once
+
+#include "drive/Script.h"
+#include "engine/base/Format.h"
+#include "engine/base/Time.h"
+#include "game/heroine/CameraController.h"
+#include "game/heroine/PlayerController.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace Sylva {
+
+/// Plays the real game in a small level.
+class HeroineTest : public testing::Test {
+protected:
+    // The first levels that she enters with each ability.
+    static constexpr int Beginner = 1;
+    static constexpr int WithDoubleJump = 5;
+    static constexpr int WithLongJump = 8;
+    static constexpr int WithGlide = 13;
+
+    static constexpr std::string_view Plain = "ground -10 300 0\nstart 0\nend 290";
+
+    /// Returns once she runs at full speed.
+    void Enter(std::string_view levelText, int level = Beginner, double framesPerSecond = 60) {
+        const std::filesystem::path file = testing::TempDir() + Format("heroine-{0}.level", getpid());
+        std::ofstream(file) << "region meadow\n" << levelText << '\n';
+        driver.emplace(Drive::Options{.Level = level, .MapFile = file, .FramesPerSecond = framesPerSecond});
+        std::filesystem::remove(file);
+        Play("wait 0.5\nclick Start\nuntil vx > 3.49");
+    }
+
+    void Play(std::string_view script) { Drive::RunScript(*driver, script); }
+
+    static PlayerController& Heroine() { return *PlayerController::currentPlayer; }
+    static Camera& View() { return *CameraController::currentCam->cam; }
+
+    std::optional<Drive::Driver> driver;
+};
+
+} // namespace Sylva

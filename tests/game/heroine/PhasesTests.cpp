@@ -1,0 +1,144 @@
+#include "game/elements/DestroyableDarkness.h"
+#include "game/elements/EndPoint.h"
+#include "game/elements/TreeOfLight.h"
+#include "game/events/EventQueue.h"
+#include "game/heroine/HeroineTest.h"
+#include "game/level/MapController.h"
+#include "support/Allocations.h"
+
+namespace Sylva {
+namespace {
+
+class Phases : public HeroineTest {
+protected:
+    template <class T>
+    static T& Find() {
+        for (const Ref<SceneObject>& object : MapController::GetCurrentSceneObjects()) {
+            if (T* found = object->GetComponentInChildren<T>()) return *found;
+        }
+        throw std::logic_error("The level has none.");
+    }
+
+    void Restart() {
+        EventQueue::NotifyOnGameRestarted(true);
+        Play("until dead == false");
+    }
+
+    static float ScreenX() { return View().WorldToScreenPoint(Heroine().Position()).x / Screen::DefaultWidth; }
+};
+
+TEST_F(Phases, ReversalTurnsHerAndTheCameraUntilTheRespawn) {
+    Enter("ground -40 60 0\nstart 0\nend 55");
+    PlayerController::SetPlayerDirectionReversed(true);
+    PlayerController::SetPlayerDirectionReversed(true);
+    Play("wait 3\nexpect vx < -3.4");
+    EXPECT_GT(ScreenX(), 0.7f);
+
+    Restart();
+    EXPECT_LT(ScreenX(), 0.3f);
+    Play("until vx > 3.4 2");
+}
+
+TEST_F(Phases, MirroredCameraShowsHerOnTheRight) {
+    Enter(Plain);
+    const float plain = ScreenX();
+    EventQueue::NotifyOnCameraInverted(true);
+    driver->Step();
+    EXPECT_NEAR(ScreenX(), 1 - plain, 0.01f);
+}
+
+TEST_F(Phases, ChaseSpeedsHerUpAndShowsWhatIsBehind) {
+    Enter(Plain);
+    Heroine().SetBossPhase(true);
+    Play("wait 4\nexpect vx > 4.4");
+    EXPECT_GT(ScreenX(), 0.5f);
+    Heroine().SetBossPhase(false);
+    Play("wait 4\nexpect vx < 3.6");
+    EXPECT_LT(ScreenX(), 0.3f);
+}
+
+TEST_F(Phases, PoisonTurnsTheViewOverAndARespawnRightsItAtOnce) {
+    Enter(Plain);
+    const Transform& camera = View().GetTransform();
+    Heroine().SetPoisoned(true);
+    Play("wait 0.1\nexpect timeScale < 0.5\nwait 2\nexpect timeScale == 1");
+    EXPECT_LT(camera.Up().y, -0.99f);
+    Play("wait 6");
+    EXPECT_GT(camera.Up().y, 0.99f);
+
+    Heroine().SetPoisoned(true);
+    Play("wait 2");
+    Restart();
+    Play("wait 0.1\nexpect timeScale == 1");
+    EXPECT_GT(camera.Up().y, 0.99f);
+}
+
+TEST_F(Phases, ViewWidensForTallStretchesAndTeleportFlowers) {
+    Enter("ground -10 200 0\nstart 0\nledge 20 24 0.2\nledge 25 29 7\nend 190");
+    Play("until x > 21");
+    EXPECT_GT(View().OrthographicSize, 6.5f);
+    Play("until x > 50");
+    EXPECT_NEAR(View().OrthographicSize, 5, 0.05f);
+
+    EventQueue::NotifyOnTeleportStateChanged(true);
+    Time::SetTimeScale(0.1f);
+    Play("wait 3");
+    EXPECT_NEAR(View().OrthographicSize, CameraController::currentCam->OrtoSizeTeleport, 0.15f);
+}
+
+TEST_F(Phases, RestartWhileDeadIsNoSecondDeath) {
+    Enter(Plain);
+    EventQueue::NotifyOnGameRestarted(true);
+    Play("wait 0.2");
+    Restart();
+    Play("wait 1\nexpect deaths == 1\nexpect x > 2");
+}
+
+TEST_F(Phases, CheckpointKeepsTheTreeLitAndBringsDarknessBack) {
+    Enter("ground -10 60 0\nstart 0\ntree 8\ndestroyable 20 hits=3\nend 55");
+    const SceneObject& light = *Find<TreeOfLight>().ActivateEffect;
+    DestroyableDarkness& darkness = Find<DestroyableDarkness>();
+    Play("until x > 12");
+    EXPECT_THAT(DestroyableDarkness::OnScreenInstances(), testing::ElementsAre(Ref(darkness)));
+    darkness.Cost = darkness.ShotCount = 0;
+    darkness.OnDestroyingProjectileEnded();
+    Play("until x > 35\nexpect health == 4");
+    EXPECT_TRUE(DestroyableDarkness::OnScreenInstances().empty());
+
+    Heroine().OnKeyDown(KeyCode{'e'});
+    Play("wait 0.1");
+    Heroine().Respawn(false, true);
+    Play("until dead == false\nexpect x == 8");
+    EXPECT_TRUE(light.IsActiveSelf());
+    EXPECT_EQ(darkness.ShotCount, 3);
+    Play("until x > 22\nexpect health == 3");
+
+    Restart();
+    EXPECT_FALSE(light.IsActiveSelf());
+}
+
+TEST_F(Phases, GateEndsTheLevelOnceAndHoldsHer) {
+    struct Counter final : ILevelEndListener {
+        void OnLevelEnded(int) override { ++Ends; }
+        int Ends = 0;
+    } counter;
+    Enter("ground -10 40 0\nstart 0\nend 20", WithLongJump);
+    EventQueue::LevelEndListeners().Add(&counter);
+    const EndPoint& gate = Find<EndPoint>();
+
+    Play("until x > 18.6\npress\nuntil completed == 8");
+    Heroine().OnTriggerEnter2D(*gate.GetComponent<Collider2D>());
+    Play("wait 0.6\nrelease\nwait 0.4");
+    EXPECT_EQ(counter.Ends, 1);
+    EXPECT_LT(glm::distance(Heroine().Position(), gate.GetTransform().Position()), 0.9f);
+    Play("until scene == MainMenu 5");
+}
+
+TEST_F(Phases, RunningAllocatesNothing) {
+    Enter(Plain);
+    Play("wait 20");
+    EXPECT_EQ(AllocationsDuring([&] { driver->Wait(5); }), 0u);
+}
+
+} // namespace
+} // namespace Sylva
