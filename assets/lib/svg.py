@@ -8,6 +8,7 @@
 Keyword arguments of a shape become SVG attributes: stroke_width=0.02, opacity=0.5.
 """
 
+import re
 import sys
 from contextlib import contextmanager
 from pathlib import Path
@@ -134,6 +135,17 @@ class Picture:
         stops = [(step / 8, fade(colour, (1 - step / 8) ** 2.2)) for step in range(9)]
         paint = self._define("radialGradient", "", _stops(stops))
         self.ellipse(centre, radius, radius * squash, paint, fill_opacity=strength)
+
+    def stamp(self, other):
+        """Draws all of another picture, with its pivot at the origin."""
+        renamed = {}
+
+        def rename(text):
+            return re.sub(r"#d\d+(?=[)\"])", lambda found: renamed.get(found[0], found[0]), text)
+
+        for (tag, attributes, inside), name in other._definitions.items():
+            renamed[f"#{name}"] = self._define(tag, attributes, rename(inside))[4:-1]
+        self._body += map(rename, other._body)
 
     # Groups
 

@@ -3,7 +3,9 @@
 #include "engine/scene/ComponentTypes.h"
 #include "framework/FrameworkComponents.h"
 #include "game/Sylva.h"
+#include "game/abilities/AbilityComponents.h"
 #include "game/app/AppComponents.h"
+#include "game/boss/BossComponents.h"
 #include "game/elements/ElementComponents.h"
 #include "game/heroine/HeroineComponents.h"
 #include "game/level/Daybreak.h"
@@ -20,6 +22,8 @@ void RegisterGameComponents() {
     ComponentTypes::Register<Daybreak>();
     RegisterHeroineComponents();
     RegisterElementComponents();
+    RegisterAbilityComponents();
+    RegisterBossComponents();
     RegisterScreenComponents();
     RegisterMenuComponents();
 }

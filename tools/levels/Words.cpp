@@ -58,7 +58,7 @@ void ReadPortal(Line& line, Placement& object) {
 }
 
 void ReadBossSpawn(Line& line, Placement& object) {
-    const Vector2 offset{line.Setting("dx", -9), line.Setting("dy", 1)};
+    const Vector2 offset{line.Setting("dx", -7), line.Setting("dy", 1)};
     Set(object, "MediumBossSpawnTrigger", R"("BossSpawnPosition":{0})", JsonPoint(object.Position + offset));
 }
 

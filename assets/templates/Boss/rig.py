@@ -5,7 +5,7 @@ from templates import node, save_template, sprite
 
 HIPS = 1.1
 THIGH, SHIN = 0.66, 0.64
-RUN_SECONDS = 0.9
+RUN_SECONDS = 0.87  # two steps of its footstep loop
 FAR_SIDE = "#9a8ab0"
 
 
@@ -63,7 +63,7 @@ def airborne(name, rising):
 
 
 def throw():
-    """It rears back with the orb over its head, and lets go after 0.7 seconds."""
+    """It rears back with the orb over its head, and lets go after 0.65 seconds."""
     return clip("throw", 1.15, [
         (0, bearing(15, 10, 10) | arm_pose("Right", -20, 30, 0)),
         (0.4, bearing(-8, 16, 32, 1.5) | arm_pose("Right", -135, -25, -10)),

@@ -9,6 +9,7 @@ from templates import node, save_template, sprite
 
 DARKNESS_LAYER = 12
 WRITHE_SECONDS = 1.8
+HEART_HEIGHT = 0.25
 rng = random.Random(5)
 
 
@@ -52,8 +53,8 @@ for hits in (1, 2, 3):
     height = 1.1 + 0.3 * hits
     # One bulb for each hit that it takes.
     bulbs = [height - 0.5 - 0.55 * index for index in range(hits)]
-    life = {**lethal("Life", 1.4, height, [thicket(1.4, height * 0.85, bulbs=bulbs)]), "position": [0, -height / 2]}
-    # Shots fly at the heart's origin, and it shrinks towards it.
+    life = {**lethal("Life", 1.4, height, [thicket(1.4, height * 0.85, bulbs=bulbs)]), "position": [0, -HEART_HEIGHT]}
+    # Shots fly at the heart's origin, and it shrinks towards it: low, so that it stays on the ground.
     heart = node("Heart", {"RendererGroup": {}, "DestroyableDarkness": {"LifeTimeNode": "Life"}}, [life],
-                 position=[0, height / 2])
+                 position=[0, HEART_HEIGHT])
     save_template(name, node(name, {"DestroyableDarknessCost": {"Cost": hits}}, [heart]))

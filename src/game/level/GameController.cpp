@@ -3,6 +3,7 @@
 #include "engine/scene/Templates.h"
 #include "framework/runtime/logging/ZephLogger.h"
 #include "game/app/AppController.h"
+#include "game/boss/MediumBossController.h"
 #include "game/elements/MovingEnemyController.h"
 #include "game/events/EventQueue.h"
 #include "game/heroine/CameraController.h"
@@ -72,7 +73,7 @@ void GameController::OnMapLoadFinish() {
     }
 
     Mbc = MapC->MediumBossC;
-    //~boss if (Mbc) Mbc->Init(*this);
+    if (Mbc) Mbc->Init(*this);
 
     CameraC->SetXModifier(CameraController::DefaultXModifier);
     PlayerC->Respawn(false, false);
@@ -152,7 +153,7 @@ void GameController::Release() {
     EventQueue::EndPointBecameVisibleListeners().Remove(this);
 
     if (std::exchange(isStarted, false)) {
-        //~boss if (Mbc) Mbc->Release();
+        if (Mbc) Mbc->Release();
         StarSystemC->Release();
         ProgressC->Release();
         ProgressBar->Release();

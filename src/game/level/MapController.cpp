@@ -2,6 +2,8 @@
 
 #include "engine/base/Random.h"
 #include "framework/runtime/logging/ZephLogger.h"
+#include "game/boss/MediumBossController.h"
+#include "game/boss/MediumBossTriggers.h"
 #include "game/elements/MovingEnemyController.h"
 #include "game/elements/Platform.h"
 #include "game/events/EventQueue.h"
@@ -89,8 +91,8 @@ void MapController::Register(SceneObject& object) {
 
     auto* const enemy = object.GetComponent<MovingEnemyController>();
     if (enemy && !object.GetComponent<Platform>()) MapMECs.push_back(enemy);
-    //~boss if (!MediumBossC) MediumBossC = object.GetComponent<MediumBossController>();
-    //~boss if (!mbct) mbct = object.GetComponent<MediumBossSpawnTrigger>();
+    if (!MediumBossC) MediumBossC = object.GetComponent<MediumBossController>();
+    if (!mbct) mbct = object.GetComponent<MediumBossSpawnTrigger>();
 }
 
 void MapController::RequirePlayable() const {
