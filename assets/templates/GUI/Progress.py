@@ -6,7 +6,8 @@ BAR = {"stretch": [1, 0], "size": [0, 9]}
 
 
 def picture(name, sprite, rect, color="#ffffffff", **settings):
-    return node(name, {"RectTransform": rect, "Image": {"sprite": sprite, "color": color}}, **settings)
+    image = {"sprite": sprite, "color": color, "keepsBorders": sprite == "ui/bar"}
+    return node(name, {"RectTransform": rect, "Image": image}, **settings)
 
 
 save_template("ProgressBarBg", picture("ProgressBarBg", "ui/bar", {**BAR, "size": [4, 13]}, "#06142e99"))

@@ -28,6 +28,7 @@ void Image::Describe(Fields<Image>& fields) {
     fields.Add("mode", &Image::Mode);
     fields.Add("preserveAspect", &Image::PreserveAspect);
     fields.Add("fill", &Image::Fill);
+    fields.Add("keepsBorders", &Image::KeepsBorders);
     fields.Add("additive", &Image::Additive);
 }
 
@@ -45,7 +46,9 @@ void Image::Awake() {
 }
 
 void Image::Draw(Overlay& overlay, const Canvas& canvas, Color finalColor) {
-    const Rect area = GetRectTransform().LocalRect();
+    const Rect local = GetRectTransform().LocalRect();
+    const Vector2 scale = KeepsBorders ? glm::abs(Vector2(GetTransform().LocalScale())) : Vector2(1);
+    const Rect area = Rect::FromCorners(local.Min() * scale, local.Max() * scale);
     if (area.width <= 0 || area.height <= 0) return;
 
     quads.clear();
@@ -55,8 +58,9 @@ void Image::Draw(Overlay& overlay, const Canvas& canvas, Color finalColor) {
         quads.push_back({area.Min(), area.Max(), {0, 0}, {1, 1}});
     }
     if (Fill != Vector2(1)) Crop(quads, area.Min() + area.Size() * Fill);
-    overlay.DrawQuads(Picture ? Picture->Page.get() : nullptr, quads, GetTransform().LocalToWorld(), finalColor,
-                      Additive);
+
+    const Matrix4 toScreen = glm::scale(GetTransform().LocalToWorld(), Vector3(1.0f / scale, 1));
+    overlay.DrawQuads(Picture ? Picture->Page.get() : nullptr, quads, toScreen, finalColor, Additive);
 }
 
 void Image::AddSpriteQuads(Rect area, const Canvas& canvas) {

@@ -22,6 +22,8 @@ public:
     bool PreserveAspect = false;
     /// The shares of the width and the height that show, from the bottom left.
     Vector2 Fill{1, 1};
+    /// Lets its object's own scale resize it as a change of size would, so a scaled bar keeps its round ends.
+    bool KeepsBorders = false;
     bool Additive = false;
 
 private:
