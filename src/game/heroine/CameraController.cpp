@@ -19,7 +19,8 @@ namespace {
 
 constexpr float CameraZ = -9;
 constexpr float FollowSmoothTime = 0.35f;
-/// The middle of the view is this far above her, which leaves more of the picture to the sky than to the soil.
+/// While she runs, the middle of the view is this far above her, which leaves more of the picture to the sky than to
+/// the soil. In the air she goes without, to keep the ground in sight.
 constexpr float Headroom = 1.2f;
 
 /// The vertical look-ahead is the square of this share of her vertical speed.
@@ -118,7 +119,8 @@ void CameraController::OnPositionChanged(Vector3 pos) {
     const Vector3 position = GetTransform().Position();
     const float viewWidth = 2 * OrtoSizeDefault * cam->Aspect();
     const bool isAtGate = isEndPointVisible && cachedEndGatePos.x < position.x + GateCaptureShare * viewWidth;
-    const Vector3 ahead(pos.x + camXModifiedByAspect, pos.y + Headroom + VerticalLookAhead(pos), CameraZ);
+    const float headroom = PlayerController::currentPlayer->IsLanded() ? Headroom : 0;
+    const Vector3 ahead(pos.x + camXModifiedByAspect, pos.y + headroom + VerticalLookAhead(pos), CameraZ);
     GetTransform().SetPosition(Vector3Extension::SmoothDamp(
         position, isAtGate ? cachedEndGatePos : ahead, refCurrentCamPos, isAtGate ? GateSmoothTime : FollowSmoothTime));
 }
