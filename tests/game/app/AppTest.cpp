@@ -1,0 +1,188 @@
+#include "game/BootedGameTest.h"
+
+#include "engine/assets/Resources.h"
+#include "framework/content/audio/AudioManager.h"
+#include "framework/runtime/routines/GameManager.h"
+#include "game/app/AppController.h"
+#include "game/events/EventQueue.h"
+#include "game/level/GameController.h"
+#include "game/level/MapDatabase.h"
+#include "game/save/SylvaDataController.h"
+#include "levels/LevelCompiler.h"
+
+namespace Sylva {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class App : public BootedGameTest {
+protected:
+    App() {
+        SylvaDataController::SetIntroSeen(true);
+        EXPECT_TRUE(Reaches("MainMenu"));
+    }
+
+    static MapData Meadow(const std::string& extra = "") {
+        const std::string text = "region meadow\nground -10 80 0\nstart 0\n" + extra + "\nend 60\n";
+        return FromJson<MapData>(Levels::CompileLevel(text, "test", 3, Levels::Purpose::Fixture));
+    }
+
+    void Request(std::string json) {
+        Resources::Provide(MapDatabase::FileOf(3), std::move(json));
+        app.LoadLevel(3);
+    }
+
+    GameController& Enter(const MapData& map) {
+        Request(ToJson(map));
+        EXPECT_TRUE(Reaches("gameScene"));
+        return *app.gamec;
+    }
+
+    static AudioPlayerRef Music() {
+        for (const AudioPlayerRef& player : AudioManager::AudioSources()) {
+            if (player->isPlaying() && player->item->Name.ends_with("in_game.wav")) return player;
+        }
+        return nullptr;
+    }
+
+    AppController& app = AppController::Instance();
+};
+
+TEST_F(App, ALevelThatCannotBePlayedLeadsBackToTheMenu) {
+    const auto without = [](std::string_view path) {
+        MapData map = Meadow();
+        std::erase_if(map.Objects, [path](const MapObject& entry) { return entry.Path == path; });
+        return ToJson(map);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"{", "Level 3"}, {without("Level/Start"), "no start"}, {without("Level/EndGate"), "no end"}};
+
+    for (const auto& [json, complaint] : cases) {
+        Request(json);
+        ASSERT_TRUE(Reaches("MainMenu"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(complaint)));
+        EXPECT_FALSE(app.IsInGame);
+        EXPECT_EQ(GameManager::CurrentTimeScale(), 1);
+    }
+}
+
+TEST_F(App, BadEntriesAreSkippedAndTheRestOfTheLevelRuns) {
+    MapData map = Meadow();
+    map.Objects.push_back({.Position = {0, -90, 0}, .Path = "Level/Start"});
+    map.Objects.push_back({.GUID = "1", .CustomName = "Ghost", .Path = "No/Such"});
+    map.Objects.push_back({.Position = {30, -20, 5},
+                           .GUID = "2",
+                           .CustomName = "Odd",
+                           .Path = "Ground/Solid",
+                           .SerializedValues = {{"Transform", "{}"}, {"Platform", "{"}}});
+
+    const GameController& game = Enter(map);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Ghost"), HasSubstr("Transform"), HasSubstr("Odd")));
+    EXPECT_TRUE(app.IsInGame);
+    EXPECT_EQ(game.MapC->lowestPointOfMap, -20);
+    EXPECT_EQ(game.MapC->CurrSceneObjects.back()->GetTransform().Position(), Vector3(30, -20, 0));
+}
+
+TEST_F(App, HalfTheBoxesAppearAndTakenOrbsDoNot) {
+    SylvaDataController::GetSylvaData().PickedUpLights = {30001, 20000};
+    const MapController& map = *Enter(Meadow("box 20\nbox 25\nbox 30\norb 35\norb 36")).MapC;
+
+    const auto isShown = [](const Ref<SceneObject>& object) { return object->IsActiveSelf(); };
+    EXPECT_EQ(std::ranges::count_if(map.SurpriseBoxes, isShown), 2);
+    EXPECT_EQ(map.Interactables.size(), 2u);
+    EXPECT_TRUE(isShown(map.PickupLights.at(0)));
+    EXPECT_FALSE(isShown(map.PickupLights.at(1)));
+}
+
+TEST_F(App, RefillsCostStarsAndNeitherStarsNorProgressGoDown) {
+    struct Run {
+        int Refills;
+        bool Restarts;
+        int Result, Best;
+    };
+    SylvaDataController::SetCompletedLevels(4);
+    for (const Run run : {Run{5, false, 1, 1}, Run{1, false, 2, 2}, Run{2, true, 3, 3}, Run{1, false, 2, 3}}) {
+        GameController& game = Enter(Meadow());
+        game.StarSystemC->RefillCount = run.Refills;
+        if (run.Restarts) EventQueue::NotifyOnGameRestarted(false);
+        game.EndLevel();
+        EXPECT_EQ(game.StarSystemC->starCount, run.Result);
+        EXPECT_EQ(SylvaDataController::GetStars(3), run.Best);
+    }
+    EXPECT_EQ(SylvaDataController::GetCompletedLevels(), 4);
+}
+
+TEST_F(App, TheMusicFadesAtTheGateReturnsWithARespawnAndGoesOnInTheNextLevel) {
+    Enter(Meadow());
+    RunSeconds(3);
+    const AudioPlayerRef music = Music();
+    const float full = music->volume();
+    ASSERT_GT(full, 0);
+
+    EventQueue::NotifyOnEndPointBecameVisible();
+    RunSeconds(2.5);
+    EXPECT_NEAR(music->volume(), full / 2, 0.02f);
+    EventQueue::NotifyOnPlayerRespawn({});
+    RunSeconds(5);
+    EXPECT_FLOAT_EQ(music->volume(), full);
+
+    const float position = music->PlaybackTime();
+    Enter(Meadow());
+    EXPECT_NEAR(Music()->PlaybackTime(), position + 0.5f, 0.25f);
+}
+
+TEST_F(App, RequestsAndTheBackKeyAreIgnoredDuringALoad) {
+    Request(ToJson(Meadow()));
+    while (LoadingHandler::IsLoading()) {
+        app.LoadLevel(7);
+        app.LoadMainMenu();
+        Input::PressKey(KeyCode::Escape);
+        RunFrames();
+    }
+    EXPECT_EQ(app.CurrentLevel, 3);
+    EXPECT_TRUE(app.gamec->ingameGUIC);
+    EXPECT_FALSE(GameManager::GetTimeScaleModifier(AppController::TIMESCAKE_ANDROIDCLOSEDIALOGUE));
+}
+
+TEST_F(App, SkippingTheOutroBeforeItIsUncoveredStillEndsInTheMenu) {
+    app.LoadOutro();
+    while (LoadingHandler::IsLoading() && Scenes::Active().Name() != "Outro") {
+        RunFrames();
+    }
+    Input::Press(0, {10, 10});
+    Input::Release(0);
+    ASSERT_TRUE(RunUntil([] { return Scenes::Active().Name() == "MainMenu"; }, 2));
+    EXPECT_EQ(SylvaDataController::GetCompletedLevels(), 31);
+    EXPECT_TRUE(SylvaDataController::GetHasSeenOutro());
+}
+
+TEST_F(App, EachOfElevenFingersPressesHoldsAndReleases) {
+    struct Listener final : IInputListener {
+        void OnPointerPress(int id, Vector3, bool, float, bool isHeld) override { Heard[id] += isHeld ? 'h' : 'p'; }
+        void OnPointerRelease(int id, Vector3, bool) override { Heard[id] += 'r'; }
+        std::map<int, std::string> Heard;
+    } listener;
+    EventQueue::InputListeners().Add(&listener);
+
+    for (int finger = 0; finger < 12; ++finger) {
+        Input::Press(finger, Input::SpaceBarPosition());
+    }
+    RunFrames(3);
+    Input::CancelTouches();
+    RunFrames(2);
+    EXPECT_EQ(listener.Heard.size(), 11u);
+    EXPECT_THAT(listener.Heard, testing::Each(testing::Pair(testing::_, "phhr")));
+}
+
+using Intro = BootedGameTest;
+
+TEST_F(Intro, AnEmptyOneLeadsStraightToTheFirstLevel) {
+    Resources::Provide("Scenes/Intro.json", R"({"objects": [{"components": {"IntroController": {}}}]})");
+    ASSERT_TRUE(Reaches("gameScene"));
+    EXPECT_EQ(AppController::Instance().CurrentLevel, 1);
+    EXPECT_TRUE(SylvaDataController::GetHasSeenIntro());
+}
+
+} // namespace
+} // namespace Sylva
