@@ -83,7 +83,7 @@ std::optional<Vector2> PlaceOf(std::string_view name) {
 } // namespace
 
 Driver::Driver(Options given)
-    : options(std::move(given)), ownsDataFolder(options.DataFolder.empty()), hesitation(options.Seed) {
+    : options(std::move(given)), ownsDataFolder(options.DataFolder.empty()), jitter(options.Seed) {
     if (!options.MapFile.empty()) ProvideMap(options.MapFile, options.Level);
     if (ownsDataFolder) options.DataFolder = MakeTemporaryFolder();
     Paths::SetPersistentData(options.DataFolder);
@@ -117,6 +117,7 @@ void Driver::Step() {
     RunFrame();
     FinishClick();
     FollowRules();
+    if (AfterFrame) AfterFrame();
 }
 
 void Driver::Wait(double seconds) {
@@ -163,6 +164,7 @@ bool Driver::Click(std::string_view control) {
 }
 
 void Driver::ClickWhenOpen(std::string screen, std::string control) {
+    std::erase_if(rules, [&screen](const Rule& rule) { return rule.Screen == screen; });
     rules.push_back({std::move(screen), std::move(control)});
 }
 
@@ -176,7 +178,7 @@ void Driver::SetInBackground(bool inBackground) {
 }
 
 void Driver::Hesitate() {
-    if (options.Jitter > 0) Wait(hesitation.Range(0.0f, options.Jitter));
+    Wait(Hesitation ? Hesitation() : jitter.Range(0.0f, options.Jitter));
 }
 
 bool Driver::StartClick(std::string_view control) {

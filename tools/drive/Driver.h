@@ -53,11 +53,21 @@ public:
 
     /// Taps the middle of a control with a second finger. False when no control of that name can be pressed.
     bool Click(std::string_view control);
-    /// From now on, clicks the control once each time that a screen of that class has opened.
+    /// From now on, clicks the control once each time that a screen of that class has opened. It replaces an earlier
+    /// rule for that screen.
     void ClickWhenOpen(std::string screen, std::string control);
 
     void Back();
     void SetInBackground(bool inBackground);
+
+    /// Seconds since the boot.
+    double Now() const { return clock.Now(); }
+    void SetFramesPerSecond(double rate) { options.FramesPerSecond = rate; }
+
+    /// Gives the delay before each press, release and tap, in the place of the jitter.
+    std::function<float()> Hesitation;
+    /// Called after each frame. What it throws ends the script.
+    std::function<void()> AfterFrame;
 
 private:
     struct Rule {
@@ -76,7 +86,7 @@ private:
     bool ownsDataFolder;
     VirtualClock clock;
     /// Apart from the game's, so that hesitating changes nothing but the timing.
-    RandomSource hesitation;
+    RandomSource jitter;
     std::vector<Rule> rules;
     /// The control that the second finger is down on, if any.
     std::string pressedControl;

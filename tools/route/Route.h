@@ -1,0 +1,34 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+namespace Sylva::Drive {
+
+/// The script that wins one level.
+struct Route {
+    /// Takes the level's number from the first line, "# sylva-drive --level N".
+    static Route Read(const std::string& file);
+    void Write() const;
+
+    /// Plays the lines from one index up to another.
+    void Play(Driver& driver, std::size_t first = 0, std::size_t last = std::string::npos) const;
+
+    std::string File;
+    int Level = 0;
+    std::vector<std::string> Lines;
+    /// Set by the line "# may be hurt", for a level whose dangers no fixed route can dodge.
+    bool MayBeHurt = false;
+};
+
+/// Runs an attempt in a copy of this process, which leaves the game here where it is. False when the attempt threw or
+/// logged an error; the reason is printed after the label, unless that is empty.
+bool TryApart(const std::string& label, const std::function<void()>& attempt);
+
+/// Prints where she jumps, lands and is hurt, and how many orbs she finds.
+bool Trace(Driver& driver, const Route& route);
+/// Shows that the route wins at any frame rate, with slow hands and from each checkpoint, and that idling does not.
+bool Prove(Driver& driver, const Route& route);
+/// Measures how early and how late each touch may come, and moves those that lie too near a limit.
+bool Tune(Driver& driver, Route route);
+
+} // namespace Sylva::Drive
