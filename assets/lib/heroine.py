@@ -5,9 +5,9 @@ from shapes import bezier, leaf, ribbon, spread
 from svg import Picture, smooth
 
 PPU = 170
-WHITE, PALE, SHADE, HAIR = "#ffffff", "#e2f8ff", "#a4dcf0", "#6fe6f5"
+WHITE, PALE, SHADE, HAIR = "#ffffff", "#f0fcff", "#c4ebf8", "#6fe6f5"
 # A thin cool line keeps her readable against the brightest sky.
-OUTLINE = dict(stroke="#2a7396", stroke_width=0.011, stroke_opacity=0.85)
+OUTLINE = dict(stroke="#1b5580", stroke_width=0.024, paint_order="stroke")
 
 
 def limb(length, start, end):

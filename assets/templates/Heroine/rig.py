@@ -5,6 +5,7 @@ from templates import node, save_template, sprite
 
 HIPS, FLOOR = -0.1, -0.5
 THIGH, SHIN = 0.2, 0.22
+ENLARGEMENT = 1.12
 RUN_SECONDS = 0.46
 FAR_SIDE = "#c4e4f2"
 # The bones that aim the bow point down their local x axis, seen from behind. The same turn again undoes it.
@@ -132,6 +133,8 @@ def animator():
                                                {"from": ["bow_shot"], "to": "at_ease", "atEnd": True, "fade": 0.15}]}]}
 
 
-halo = node("Halo", {"SpriteRenderer": {"sprite": "heroine/halo", "order": 50, "blend": "Additive", "color": "#ffffff50"}},
+halo = node("Halo", {"SpriteRenderer": {"sprite": "heroine/halo", "order": 50, "blend": "Additive", "color": "#ffffff38"}},
             position=[0, 0.1], scale=1.1)
-save_template("Rig", node("Rig", {"RendererGroup": {}, "Animator": animator()}, [halo, figure()]))
+# She is drawn a little larger than her body, with her feet where they were.
+enlarged = node("Figure", children=[figure()], scale=ENLARGEMENT, position=[0, FLOOR * (1 - ENLARGEMENT)])
+save_template("Rig", node("Rig", {"RendererGroup": {}, "Animator": animator()}, [halo, enlarged]))
