@@ -150,8 +150,8 @@ def dandelion():
 
 
 def teleport_flower():
-    for name, length, width, count, tones in (("star-outer", 0.8, 0.3, 6, ["#0a4c5c", TELEPORT[0], TELEPORT[1]]),
-                                              ("star-inner", 0.52, 0.24, 6, TELEPORT)):
+    for name, length, width, count, tones in (("star-outer", 0.8, 0.3, 6, ["#071c44", "#0a4478", TELEPORT[0]]),
+                                              ("star-inner", 0.56, 0.26, 6, [*TELEPORT[1:], "#ffffff"])):
         picture = Picture(-length - 0.05, -length - 0.05, length + 0.05, length + 0.05, PPU)
         for index in range(count):
             petal(picture, (0, 0), 360 * index / count, length, width, tones, 25)

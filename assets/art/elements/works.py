@@ -30,7 +30,7 @@ def portal():
     runes.save("portal-runes")
 
     whirl = Picture(-1, -1, 1, 1)
-    whirl.circle((0, 0), 0.99, whirl.radial((0, 0), 1, "#ffffff", "#909090", "#484848", "#707070"))
+    whirl.circle((0, 0), 0.99, whirl.radial((0, 0), 1, "#ffffff", "#d0d0d0", "#808080", "#e0e0e0"))
     for start in spread(0, 288, 5):
         arm = [(start + 210 * share, share * 0.98, 20 * share * (1.15 - share) / 0.33) for share in spread(0, 1, 14)]
         sides = [[toward((0, 0), angle + side * width, radius) for angle, radius, width in arm] for side in (-1, 1)]
@@ -75,7 +75,7 @@ def platform():
     picture.save("deck")
 
     stud = Picture(-0.1, -0.1, 0.1, 0.1)
-    stud.circle((0, 0), 0.06, BRIGHT, stroke=fade(DEEP, 0.7), stroke_width=0.025)
+    stud.polygon(star((0, 0), 0.08, 0.055, 2), "#7df0e0", stroke=STONE[0], stroke_width=0.022)
     stud.save("stud")
 
 

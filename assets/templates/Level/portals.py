@@ -13,10 +13,10 @@ def portal(name, colour, inwards, sign=()):
     motes = particles("Motes", colors=[colour, "#ffffff"], rate=16, lifetime=[0.9, 1.1], orbit=70, size=[0.2, 0.36],
                       sizeOverLifetime=[1, 0], alphaOverLifetime=[0, 1, 1, 0], prewarm=True, **flow)
     save_template(name, node(name, {**box_trigger(0.5, -1.2, 1.3), "ReversalPortalController": {}, **life}, [
-        halo("Halo", fade(colour, 0.6), [3.2, 4.2], ORDER - 1), oval, part("Frame", "portal-frame", order=ORDER + 1),
-        part("Runes", "portal-runes", order=ORDER + 2, color=colour), motes, *sign]))
+        halo("Halo", fade(colour, 0.6), [3.2, 4.2], ORDER - 1), oval, halo("Heart", "#ffffffc0", [1.3, 2], ORDER + 1),
+        part("Frame", "portal-frame", order=ORDER + 2), part("Runes", "portal-runes", order=ORDER + 3, color=colour), motes, *sign]))
 
 
-portal("Portal", "#58c8ff", inwards=True)
-portal("PortalReversing", "#ff8a48", inwards=True, sign=[part("Turn", "portal-turn", order=ORDER + 2)])
+portal("Portal", "#48c0ff", inwards=True)
+portal("PortalReversing", "#ff9440", inwards=True, sign=[part("Turn", "portal-turn", order=ORDER + 3)])
 portal("PortalExit", "#c8f0ff", inwards=False)
