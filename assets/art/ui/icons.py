@@ -19,8 +19,8 @@ def dot(x, y, radius):
 
 def around(radii_at_angles, centre_y=24):
     """A closed path through points given as (radius, degrees clockwise from the top)."""
-    points = (f"{24 + radius * math.sin(math.radians(angle)):.2f} {centre_y - radius * math.cos(math.radians(angle)):.2f}"
-              for radius, angle in radii_at_angles)
+    polar = ((radius, math.radians(angle)) for radius, angle in radii_at_angles)
+    points = (f"{24 + radius * math.sin(turn):.2f} {centre_y - radius * math.cos(turn):.2f}" for radius, turn in polar)
     return f'M{" ".join(points)}z'
 
 
@@ -42,7 +42,8 @@ ICONS = {
     "down": '<path d="M24 7v32M11 27l13 13 13-13" stroke-width="6"/>',
     "home": solid("M24 8 7 23h5v17h6V27h12v13h6V23h5z"),
     "restart": line("M10.5 17.5A15.5 15.5 0 1 1 9.5 29") + solid("M7 9v11h11z"),
-    "options": f'<path d="{GEAR}M24 16a8 8 0 0 0 0 16 8 8 0 0 0 0-16z" fill="#fff" fill-rule="evenodd" stroke-width="3"/>',
+    "options": f'<path d="{GEAR}M24 16a8 8 0 0 0 0 16 8 8 0 0 0 0-16z" '
+               'fill="#fff" fill-rule="evenodd" stroke-width="3"/>',
     "music": line("M18 35V11l20-4v24") + solid("M18 11l20-4v5l-20 4z") + dot(13.5, 35.5, 6.7) + dot(33.5, 31.5, 6.7),
     "sound": solid("M6 19h7l10-8v26l-10-8H6z") + '<path d="M31 17q5 7 0 14M37 11q10 13 0 26" stroke-width="4"/>',
     "video": '<rect x="5" y="10" width="38" height="28" rx="7" stroke-width="4"/>'
@@ -53,8 +54,10 @@ ICONS = {
     "gift": solid("M10 28h9v12h-9zM29 28h9v12h-9z") + line("M7 19h34")
             + '<path d="M24 18C10 17 14 0 24 14 34 0 38 17 24 18z" stroke-width="3.5"/>',
     "info": RING + line("M24 23v10") + dot(24, 15, 3),
-    "language": f'<g stroke-width="3.2">{RING}<ellipse cx="24" cy="24" rx="8" ry="19"/>{line("M7 18h34M7 30h34")}</g>',
-    "mirror": '<g stroke-width="3.2">' + solid("M17 13v22H4z") + line("M31 13v22h13zM24 6v5m0 7v3m0 6v3m0 7v5") + "</g>",
+    "language": f'<g stroke-width="3.2">{RING}<ellipse cx="24" cy="24" rx="8" ry="19"/>'
+                f'{line("M7 18h34M7 30h34")}</g>',
+    "mirror": '<g stroke-width="3.2">' + solid("M17 13v22H4z")
+              + line("M31 13v22h13zM24 6v5m0 7v3m0 6v3m0 7v5") + "</g>",
     "lock": '<path d="M15 21v-6a9 9 0 0 1 18 0v6"/><path fill="#fff" stroke="none" fill-rule="evenodd" d="M14 20h20q6 0 6 6'
             'v12q0 6-6 6H14q-6 0-6-6V26q0-6 6-6zM22 32v5h4v-5a3.8 3.8 0 1 0-4 0z"/>',
     "flag": line("M11 42V7") + solid("M11 8h27l-7 8 7 8H11z"),
@@ -77,7 +80,8 @@ TOKENS = {
              + '<circle cx="24" cy="24" r="24" fill="url(#halo)"/><circle cx="24" cy="24" r="11.5" fill="url(#core)"/>',
     "life": vertical("face", (0, "#c8f79a"), (1, "#4fc274"))
             + f'<path d="{HEART}" fill="url(#face)" stroke="#e9ffd0" stroke-width="1.5" stroke-linejoin="round"/>'
-            '<path d="M24 37V20m0 11 7-6m-7 1-6-5" fill="none" stroke="#2c9463" stroke-width="1.8" stroke-linecap="round"/>',
+            '<path d="M24 37V20m0 11 7-6m-7 1-6-5" fill="none" stroke="#2c9463" '
+            'stroke-width="1.8" stroke-linecap="round"/>',
     "star": vertical("face", (0, PALE_GOLD), (0.45, GOLD), (1, "#ffb23e"))
             + f'<g stroke-linejoin="round"><path d="{STAR}" stroke="{DEEP_GOLD}" stroke-width="5.5"/>'
             f'<path d="{STAR}" fill="url(#face)" stroke="url(#face)" stroke-width="3"/></g>',
@@ -97,7 +101,8 @@ write("pause_button", 72, 72, '<circle cx="36" cy="36" r="27" fill="#06142e" opa
 # The progress bar's markers.
 write("marker_tree", 28, 28,
       vertical("face", (0, PALE_GOLD), (1, GOLD))
-      + '<path d="M14 2 22.5 14 14 26 5.5 14z" fill="url(#face)" stroke="#0d2143" stroke-width="1.5" stroke-linejoin="round"/>')
+      + '<path d="M14 2 22.5 14 14 26 5.5 14z" fill="url(#face)" '
+        'stroke="#0d2143" stroke-width="1.5" stroke-linejoin="round"/>')
 write("marker_box", 28, 28,
-      '<rect x="5" y="6" width="18" height="17" rx="4" fill="#7fe3f2" stroke="#0d2143" stroke-width="1.5"/>'
-      '<path d="M14 7v15M6 13.5h16" stroke="#fff" stroke-width="3"/>')
+      '<rect x="5" y="6" width="18" height="17" rx="4" fill="#4f93e6" stroke="#0d2143" stroke-width="1.5"/>'
+      f'<path d="M14 7v15M6 13.5h16" stroke="{GOLD}" stroke-width="3"/>')

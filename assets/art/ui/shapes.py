@@ -39,7 +39,8 @@ button("button_blue", "#3a7cb4", "#25578e", "#0a1c3a", "#a5e4f7")
 
 WHITE = 'fill="#fff"'
 write("rounded", 48, 48, rounded(0, 48, 48, 18, WHITE), border=(20, 20, 20, 20))
-write("outline", 48, 48, rounded(1.5, 48, 48, 18, 'fill="none" stroke="#fff" stroke-width="3"'), border=(20, 20, 20, 20))
+write("outline", 48, 48, rounded(1.5, 48, 48, 18, 'fill="none" stroke="#fff" stroke-width="3"'),
+      border=(20, 20, 20, 20))
 write("pill", 50, 48, rounded(0, 50, 48, 24, WHITE), border=(24, 24, 24, 23))
 write("pill_large", 82, 80, rounded(0, 82, 80, 40, WHITE), border=(40, 40, 40, 39))
 write("bar", 18, 16, rounded(0, 18, 16, 8, WHITE), border=(8, 8, 8, 7))
@@ -57,7 +58,8 @@ write("knob", 40, 40,
 
 
 def ray(turn):
-    corners = (f"{128 + 128 * math.cos(turn + side):.1f} {128 + 128 * math.sin(turn + side):.1f}" for side in (-0.12, 0.12))
+    corners = (f"{128 + 128 * math.cos(turn + side):.1f} {128 + 128 * math.sin(turn + side):.1f}"
+               for side in (-0.12, 0.12))
     return f'M128 128 {" ".join(corners)}z'
 
 

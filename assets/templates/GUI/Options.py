@@ -72,7 +72,8 @@ save_template("Options", {
         "SoundsSlider": "Sounds", "SoundsValueText": "SoundsValue",
         "MusicSlider": "Music", "MusicValueText": "MusicValue",
         "CurrentButtonPosition": "Hand", "ButtonPositionLeftArrow": "HandLeft", "ButtonPositionRightArrow": "HandRight",
-        "CurrentSelectedLanguage": "Language", "LanguageLeftArrow": "LanguageLeft", "LanguageRightArrow": "LanguageRight",
+        "CurrentSelectedLanguage": "Language",
+        "LanguageLeftArrow": "LanguageLeft", "LanguageRightArrow": "LanguageRight",
     }},
     "overrides": {
         "Title": {"components": {"LanguageText": {"key": "options"}}},
