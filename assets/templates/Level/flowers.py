@@ -44,12 +44,12 @@ def dandelion():
 
 
 def bubble_flower():
-    """The trigger lies so that she is at the mouth when the bubble comes, whichever way the flower leans."""
+    """The trigger is at the mouth, so that she is still within reach when the bubble comes, from whichever side."""
     blow = answering(0.8, {"Plant:scale": [[0, [1, 1]], [0.14, [1.4, 0.72]], [0.24, [0.75, 1.35]], [0.42, [1.1, 0.92]], [0.6, [0.97, 1.03]], [0.8, [1, 1]]]})
     breath = idling(2, {"Horn:scale": swaying(2, [1.05, 0.97], [0.96, 1.04])})
     fizz = particles("Fizz", position=(0, 0.9), sprite="elements/bubble", blend="Alpha", order=ORDER, colors=["#ffffff"], rate=2.5,
                      spread=16, speed=[0.7, 1.1], lifetime=[1.2, 1.8], size=[0.14, 0.3], sizeOverLifetime=[0.3, 1, 1], prewarm=True)
-    return node("BubbleFlower", {**round_trigger(0.65, 0.6), "BubbleFlowerController": {"Anim": "."}, "Interactable": {}, **blow},
+    return node("BubbleFlower", {**round_trigger(0.55, 0.9), "BubbleFlowerController": {"Anim": "."}, "Interactable": {}, **blow},
                 [part("Leaves", "horn-leaves"), node("Plant", breath, [part("Horn", "horn", order=ORDER + 1)]), fizz])
 
 

@@ -39,10 +39,12 @@ void TeleportFlowerController::SetActivated(bool value) {
     if (value) {
         AudioManagerGenerated::Assets_Resources_SFX_teleport_radius_wav.Play();
         GameManager::ChangeTimeScaleModifier(AppController::TIMESCALE_TELEPORTFLOWER, SlowTimeScale);
+        EventQueue::PlayerDiedListeners().Add(this);
         EventQueue::PlayerRespawnListeners().Add(this);
         EventQueue::InputListeners().Add(this);
     } else {
         GameManager::RemoveTimeScaleModifier(AppController::TIMESCALE_TELEPORTFLOWER);
+        EventQueue::PlayerDiedListeners().Remove(this);
         EventQueue::PlayerRespawnListeners().Remove(this);
         EventQueue::InputListeners().Remove(this);
         DrawPointsInDurationToken.Cancel();
@@ -58,8 +60,7 @@ void TeleportFlowerController::OnRadiusExit() {
     if (isActivated) SetActivated(false);
 }
 
-void TeleportFlowerController::OnTriggerEnter2D(Collider2D& other) {
-    if (!pc) pc = other.GetComponent<PlayerController>();
+void TeleportFlowerController::OnTriggerEnter2D(Collider2D&) {
     SetActivated(true);
     DrawPointsInDurationToken.Cancel();
     DrawPointsInDurationToken =
@@ -67,8 +68,7 @@ void TeleportFlowerController::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void TeleportFlowerController::OnPointerPress(int, Vector3 position, bool isGUIHit, float, bool isHeldDown) {
-    // Moving her body after a death would change the checkpoint that she comes back at.
-    if (isGUIHit || isHeldDown || !isActivated || (pc && pc->IsDead())) return;
+    if (isGUIHit || isHeldDown || !isActivated) return;
 
     const Vector3 target = Camera::Main()->ScreenToWorldPoint({position.x, position.y, LevelDepth});
     if (glm::distance(target, GetTransform().Position()) > radius || !IsFree(target)) return;

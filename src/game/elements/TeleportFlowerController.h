@@ -10,11 +10,10 @@ class LineRenderer;
 
 namespace Sylva {
 
-class PlayerController;
-
 /// Slows time while the heroine is near and draws a circle. A tap on a free spot inside it moves her there.
 class TeleportFlowerController final : public CallbackBehaviour<>,
                                        public ITriggerListener,
+                                       public IPlayerDiedListener,
                                        public IPlayerRespawnListener,
                                        public IInputListener {
 public:
@@ -29,6 +28,8 @@ public:
     void OnTriggerEnter2D(Collider2D& other) override;
     void OnPointerPress(int touchID, Vector3 position, bool isGUIHit, float timeOfLastClick, bool isHeldDown) override;
     void OnPointerRelease(int, Vector3, bool) override {}
+    /// The wait for her respawn must not pass in slow motion.
+    void OnPlayerDied(Vector3) override { SetActivated(false); }
     void OnPlayerRespawn(Vector3) override { SetActivated(false); }
 
 private:
@@ -45,7 +46,6 @@ private:
     int segments = 0;
     float maxRadius = 10;
 
-    Ref<PlayerController> pc;
     float radius = 0;
     bool isActivated = false;
     Token DrawPointsInDurationToken{this};
