@@ -1,0 +1,46 @@
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/FrameCost.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/platform/Screen.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using Atlases = EngineTest;
+
+int LargestDifference(const Screenshot& first, const Screenshot& second) {
+    int largest = 0;
+    for (std::size_t i = 0; i < first.Pixels.size(); ++i) {
+        largest = std::max(largest, std::abs(first.Pixels[i].g - second.Pixels[i].g));
+    }
+    return largest;
+}
+
+TEST_F(Atlases, PatchesSaveFillAndChangeNoPixel) {
+    Screen::SetSize(640, 360);
+    Make(R"({"position": [0, 0, -9], "components": {"Camera": {}}})");
+    auto& renderer = SceneObject::Create("Sprite").AddComponent<SpriteRenderer>();
+    const Screenshot blank = Graphics::Capture();
+
+    int checked = 0;
+    for (const auto& [name, baked] : Resources::Load<SpriteAtlas>("meadow")->Sprites) {
+        if (baked.Patches.empty()) continue;
+        const auto sprite = std::make_shared<Sprite>(baked);
+        sprite->Pivot = {0.5f, 0.5f};
+        renderer.SetSprite(sprite);
+        const Screenshot patched = Graphics::Capture();
+        const float patchedFill = FrameCost::Of(Graphics::Prepare()).Fill;
+
+        sprite->Patches.clear();
+        EXPECT_LE(LargestDifference(patched, Graphics::Capture()), 3) << name;
+        EXPECT_GT(LargestDifference(patched, blank), 3) << name;
+        EXPECT_LT(patchedFill, FrameCost::Of(Graphics::Prepare()).Fill) << name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+} // namespace
+} // namespace Engine
