@@ -3,6 +3,7 @@
 #include "engine/base/Lasting.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/PngReader.h"
 #include "engine/graphics/Shaders.h"
 #include "engine/platform/Screen.h"
 
@@ -10,6 +11,7 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <malloc.h>
 #include <utility>
 
 namespace Engine {
@@ -51,11 +53,17 @@ GLuint Link(const std::string& header, const char* vertexSource, const char* fra
     return program;
 }
 
-std::shared_ptr<Texture> ReadBaked(const std::string& file) {
-    const auto bytes = Resources::ReadBytes(file);
-    const std::shared_ptr<Texture> texture = bytes ? Texture::Decode(*bytes) : nullptr;
-    if (!texture) throw DataError("The picture " + file + " is missing or damaged.");
-    return texture;
+/// Fills the bound texture from a baked picture.
+void UploadBaked(const std::string& file) {
+    constexpr int RowsAtATime = 16;
+    PngReader png(file);
+    std::vector<std::uint8_t> rows;
+    for (int y = 0; y < png.Height(); y += RowsAtATime) {
+        const int count = std::min(RowsAtATime, png.Height() - y);
+        rows.resize(count * png.Width() * sizeof(Color32));
+        png.ReadRows(rows);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, png.Width(), count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    }
 }
 
 void Switch(GLenum capability, bool on) {
@@ -119,6 +127,10 @@ Device& Device::Get() {
 }
 
 Device::Device() {
+    // A software renderer's textures come from the heap, which would otherwise keep the room of each released page.
+    constexpr int ReturnedFromBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, ReturnedFromBytes);
+
     // Templates keep their sprites for the whole run, but only this scene's pages need to take up memory.
     Resources::Released().Add([this] { ReleaseIdlePages(); });
 }
@@ -184,27 +196,24 @@ void Device::UploadTextures(const DrawList& list) {
         batch.Settings.Picture->Prefetch();
         batch.Settings.Picture->drawnInFrame = frame;
     }
-    // Reading a baked picture makes a passing texture, so the list may move.
-    for (std::size_t i = 0; i < Texture::All().size(); ++i) {
-        const Texture& texture = *Texture::All()[i];
-        if (texture.wanted && std::exchange(texture.changed, false)) Guarded([&] { Upload(texture); });
+    for (const Texture* texture : Texture::All()) {
+        if (texture->wanted && std::exchange(texture->changed, false)) Guarded([&] { Upload(*texture); });
     }
 }
 
 void Device::Upload(const Texture& texture) {
-    const std::shared_ptr<Texture> baked = texture.resourceFile.empty() ? nullptr : ReadBaked(texture.resourceFile);
-    const Texture& source = baked ? *baked : texture;
     const bool coverage = texture.format == TextureFormat::Coverage;
 
     if (!texture.deviceName) glGenTextures(1, &texture.deviceName);
     glBindTexture(GL_TEXTURE_2D, texture.deviceName);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, source.width, source.height, 0,
-                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, source.texels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, texture.width, texture.height, 0,
+                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, DataOf(texture.texels));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, texture.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
+    if (!texture.resourceFile.empty()) UploadBaked(texture.resourceFile);
     if (!coverage) return;
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);

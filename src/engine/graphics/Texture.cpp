@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/graphics/Device.h"
+#include "engine/graphics/PngReader.h"
 
 #include <stb/stb_image.h>
 
@@ -14,6 +15,8 @@ int BytesPerTexel(TextureFormat format) {
     return format == TextureFormat::Rgba ? 4 : 1;
 }
 
+} // namespace
+
 void Premultiply(std::span<std::uint8_t> texels) {
     for (std::size_t i = 0; i < texels.size(); i += 4) {
         const unsigned alpha = texels[i + 3];
@@ -23,8 +26,6 @@ void Premultiply(std::span<std::uint8_t> texels) {
         }
     }
 }
-
-} // namespace
 
 Texture::Texture(int width, int height, TextureFormat format) : width(width), height(height), format(format) {
     if (width < 0 || height < 0) throw std::invalid_argument("A texture cannot have a negative size.");
@@ -44,9 +45,9 @@ Texture::~Texture() {
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     const std::string file = "Textures/" + std::string(path) + ".png";
-    int width = 0, height = 0;
-    if (!stbi_info(Resources::Locate(file).c_str(), &width, &height, nullptr)) return nullptr;
-    const auto texture = std::make_shared<Texture>(width, height, file);
+    if (!Resources::Exists(file)) return nullptr;
+    const PngReader png(file);
+    const auto texture = std::make_shared<Texture>(png.Width(), png.Height(), file);
     texture->Repeats = true;
     return texture;
 }

@@ -16,6 +16,9 @@ enum class TextureFormat {
     Coverage, ///< One byte a texel, drawn as white of that opacity.
 };
 
+/// Multiplies the colour of each four-byte texel by its alpha.
+void Premultiply(std::span<std::uint8_t> texels);
+
 /// A picture to draw with. It needs no graphics device until it is first drawn. Row 0 and v = 0 are the top.
 class Texture {
 public:
