@@ -12,7 +12,7 @@ def orb():
     picture = Picture(-0.5, -0.5, 0.5, 0.5, ppu=128)
     picture.glow((0, 0), 0.5, "#ffb830", 1)
     # The dark rim keeps it apart from a pale gold sky.
-    picture.circle((0, 0), 0.185, picture.radial((-0.03, 0.04), 0.21, "#ffffff", CREAM, GOLD, AMBER), stroke="#c9741c", stroke_width=0.022)
+    picture.circle((0, 0), 0.2, picture.radial((-0.03, 0.04), 0.23, "#ffffff", CREAM, "#ffd040", "#f59a14"), stroke="#c4620c", stroke_width=0.022)
     picture.save("orb")
 
     glint = Picture(-0.4, -0.4, 0.4, 0.4, ppu=128)

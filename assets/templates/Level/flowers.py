@@ -24,7 +24,7 @@ def jump_flower():
     pollen = burst("Pollen", 22, position=(0, 0.3), colors=SPRING[1:], box=[0.9, 0], spread=50, speed=[3, 9]) | {"active": False}
     # The trigger is deeper than she falls in one step, and wider than the petals.
     return node("JumpFlower", {**box_trigger(2, 0, 0.4), "JumpFlower": {"animator": "."}, "Interactable": {}, "Animator": animator},
-                [part("Leaves", "spring-leaves", order=ORDER - 1, position=[0, -0.26]),
+                [part("Leaves", "spring-leaves", order=BEHIND_GROUND, position=[0, -0.22]),
                  node("Bloom", children=[*petals, part("Pad", "spring-pad", order=ORDER + 1, position=[0, 0.08])]), pollen])
 
 
@@ -32,7 +32,7 @@ def dandelion():
     """Only the picture gives under her; the platform stays where it is."""
     idle = {"name": "idle", "length": 3.2, "loop": True, "tracks": {"Head:angle": timed(3.2, 0, 1.2, 0, -1.2, 0)[:-1]}}
     jump_on = {"name": "jump_on", "length": 1.6, "tracks": {
-        "Plant:position.y": timed(0.8, 0, -0.16, 0.04, -0.06, 0.01, 0),
+        "Plant:position.y": timed(0.8, 0, -0.1, 0.04, -0.04, 0.01, 0),
         "Head:scale": timed(0.8, [1, 1], [1.1, 0.88], [0.96, 1.05], [1.03, 0.97], [1, 1], [1, 1]),
         "Seeds:active": [[0, True], [1.58, False]]}}
     seeds = burst("Seeds", 14, sprite="elements/dandelion-seed", blend="Alpha", order=ORDER + 1, colors=["#ffffff"], box=[2.2, 0.2],
@@ -50,7 +50,7 @@ def bubble_flower():
     fizz = particles("Fizz", position=(0, 0.9), sprite="elements/bubble", blend="Alpha", order=ORDER, colors=["#ffffff"], rate=2.5,
                      spread=16, speed=[0.7, 1.1], lifetime=[1.2, 1.8], size=[0.14, 0.3], sizeOverLifetime=[0.3, 1, 1], prewarm=True)
     return node("BubbleFlower", {**round_trigger(0.55, 0.9), "BubbleFlowerController": {"Anim": "."}, "Interactable": {}, **blow},
-                [part("Leaves", "horn-leaves"), node("Plant", breath, [part("Horn", "horn", order=ORDER + 1)]), fizz])
+                [part("Leaves", "horn-leaves", order=BEHIND_GROUND), node("Plant", breath, [part("Horn", "horn", order=ORDER + 1)]), fizz])
 
 
 def teleport_flower():

@@ -22,8 +22,12 @@ void ReadKeyframe(const JsonValue& json, void* record) {
     } else if (value.IsArray()) {
         ReadJson(value, TypeOf<Vector4>(), &key.Value, {.Strict = true});
         key.Width = static_cast<int>(value.Items().size());
+    } else if (value.IsNumber()) {
+        key.Value = Vector4(static_cast<float>(value.Number()));
     } else {
-        key.Value = Vector4(static_cast<float>(value.IsNumber() ? value.Number() : value.Flag()));
+        // A flag holds until the next key.
+        key.Value = Vector4(value.Flag());
+        key.Easing = Ease::Step;
     }
 }
 
