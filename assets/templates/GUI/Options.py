@@ -1,5 +1,6 @@
 """The options: five rows, each with an icon and a name on the left and its control on the right."""
 
+from _kit import button, part, sized
 from templates import save_template
 
 CONTROL_X = 170
@@ -8,14 +9,6 @@ ROW_PITCH = 82
 
 def call(method):
     return f"/:OptionsController.{method}"
-
-
-def part(kind, name, x=0, y=0, components=None, **rest):
-    return {"template": f"GUI/Kit/{kind}", "name": name, "position": [x, y], "components": components or {}, **rest}
-
-
-def sized(width, height, **others):
-    return {"RectTransform": {"size": [width, height]}, **others}
 
 
 def icon(name, sprite, size, color, x=0):
@@ -59,12 +52,6 @@ def row(index, sprite, key, control):
                 children=[icon("Icon", sprite, 36, "#8fdcf0ff", x=-336), label, *control])
 
 
-def button(kind, name, x, method, key, sprite):
-    return part(kind, name, x, -252, {"MultiImageButton": {"onClick": call(method)}}, overrides={
-        "Icon": {"active": True, "components": {"Image": {"sprite": f"ui/icon_{sprite}"}}},
-        "Label": {"components": {"LanguageText": {"key": key}}}})
-
-
 save_template("Options", {
     "template": "GUI/Kit/Dialog",
     "components": {"OptionsController": {
@@ -79,8 +66,8 @@ save_template("Options", {
         "Title": {"components": {"LanguageText": {"key": "options"}}},
         "Panel": {"components": sized(830, 676), "children": [
             *(row(index, *setting) for index, setting in enumerate(ROWS)),
-            button("Button", "Credits", -152, "OnCreditsButtonClick", "options_credits", "info"),
-            button("MainButton", "Close", 152, "OnHideClick", "options_done", "tick"),
+            button("Button", "Credits", -152, -252, 280, "OptionsController.OnCreditsButtonClick", "options_credits", "info"),
+            button("MainButton", "Close", 152, -252, 280, "OptionsController.OnHideClick", "options_done", "tick"),
             part("Label", "UID", 0, -314, sized(700, 24, Text={"size": 16, "minSize": 12, "color": "#7fa3c8ff"})),
         ]},
     },

@@ -20,6 +20,7 @@
 #include "game/tables/LanguageManagerGenerated.h"
 #include "game/tables/LoadingHandlerGenerated.h"
 #include "game/tables/SylvaPathHelper.h"
+#include "game/screens/Rewards.h"
 
 namespace Sylva {
 namespace {
@@ -57,6 +58,7 @@ void AppController::AppControllerInit() {
     InputController::Instance().Init();
 
     RoutineHandler::OnApplicationPauseEvent().Add([](bool pausing) { Instance().OnApplicationPause(pausing); });
+    RoutineHandler::OnApplicationQuitEvent().Add(Rewards::PayOutstanding);
     RoutineHandler::OnApplicationQuitEvent().Add(SylvaDataController::SaveData);
     GameManager::OnBeforeLevelLoaded().Add(PoolManagement::ObjectPool::ClearCache);
     RegisterLocalNotification();

@@ -8,6 +8,7 @@
 #include "game/screens/IngameGUIController.h"
 #include "game/screens/SylvaProgressController.h"
 #include "game/tables/AudioManagerGenerated.h"
+#include "game/screens/RewardController.h"
 
 namespace Sylva {
 namespace {
@@ -60,7 +61,7 @@ void RewardBox::OnPickup(PlayerController&) {
     EventQueue::NotifyOnRewardBoxPickup(GetTransform().Position());
     AudioManagerGenerated::Assets_Resources_SFX_surprise_box_wav.Play();
     SylvaProgressController::UpdatePickupProgress(GetSceneObject());
-    //~rewards RewardController::Instance().CreateSurpriseBox(nullptr, nullptr, nullptr, OnlyClaim);
+    RewardController::Instance().CreateSurpriseBox(std::nullopt, {}, {}, OnlyClaim);
     GetSceneObject().SetActive(false);
 }
 

@@ -6,6 +6,7 @@
 #include "game/heroine/PlayerController.h"
 #include "game/level/MapController.h"
 #include "game/screens/ShowTapAlertGUIController.h"
+#include "game/screens/RewardController.h"
 
 namespace Sylva {
 namespace {
@@ -125,6 +126,7 @@ void PlayerController::CloseLongJumpWindow() {
 
 void PlayerController::OnKeyDown(KeyCode key) {
     switch (static_cast<int>(key)) {
+    case 'b': return RewardController::Instance().CreateSurpriseBox(std::nullopt, {}, {}, false);
     case 'c': return Teleport(Map().EndPoint);
     case 'e': isDead = true; return;
     case 'q': return AppController::ShowAndroidCloseDialogue();

@@ -12,6 +12,8 @@
 #include "game/level/SlowMotionPitch.h"
 #include "game/save/SylvaDataController.h"
 #include "game/tables/AudioManagerGenerated.h"
+#include "game/screens/OutOfLivesGUIController.h"
+#include "game/tables/SylvaPathHelper.h"
 
 namespace Sylva {
 namespace {
@@ -200,6 +202,10 @@ void PlayerController::OfferToContinue() {
         return;
     }
     ZephLogger::Log("You dont have enough life to respawn!");
+    if (!OutOfLivesGUIController::currentGUI) {
+        OutOfLivesGUIController::CreateGUI(SylvaPathHelper::TEMPLATE_OUTOFLIVESGUI).Init(*gamec->currentMapSetting);
+    }
+    OutOfLivesGUIController::currentGUI->ShowGUI(true);
 }
 
 void PlayerController::OnGameRestarted(bool needKill) {

@@ -18,6 +18,7 @@
 #include "game/tables/AudioManagerGenerated.h"
 #include "game/tables/MapSettingsDatabase.h"
 #include "game/tables/SylvaPathHelper.h"
+#include "game/screens/VictoryScreenGUIController.h"
 
 namespace Sylva {
 namespace {
@@ -132,9 +133,9 @@ void GameController::EndLevel() {
     ZephLogger::LogFormat("Endlevel mapID: {0}, previousStarCount: {1}", currentMapSetting->MapID, previousStars);
     StarSystemC->CalculateStars();
 
-    //~rewards VictoryScreenGUIController::needShow = true;
-    //~rewards VictoryScreenGUIController::previousStarCount = previousStars;
-    //~rewards VictoryScreenGUIController::sett = currentMapSetting;
+    VictoryScreenGUIController::needShow = true;
+    VictoryScreenGUIController::previousStarCount = previousStars;
+    VictoryScreenGUIController::sett = currentMapSetting;
 
     SylvaDataController::SetCompletedLevels(std::max(SylvaDataController::GetCompletedLevels(), level));
     EventQueue::NotifyOnLevelEnded(level);

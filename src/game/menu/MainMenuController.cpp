@@ -11,6 +11,10 @@
 #include "game/screens/CirclePulsator.h"
 #include "game/screens/StatBarController.h"
 #include "game/tables/AudioManagerGenerated.h"
+#include "game/screens/RewardController.h"
+#include "game/screens/VictoryScreenGUIController.h"
+#include "game/menu/CrossPromotionGUI.h"
+#include "game/tables/SylvaPathHelper.h"
 
 namespace Sylva {
 namespace {
@@ -62,8 +66,8 @@ void MainMenuController::StartLevelButtonTap() {
     AppController::Instance().LoadLevel(SelectedGateLevel);
 }
 
-void MainMenuController::OnKeyDown(KeyCode) {
-    //~rewards key B opens a surprise box
+void MainMenuController::OnKeyDown(KeyCode key) {
+    if (static_cast<int>(key) == 'b') RewardController::Instance().CreateSurpriseBox(std::nullopt, {}, {}, false);
 }
 
 void MainMenuController::OnCallback(int methodID, float time) {
@@ -117,13 +121,17 @@ void MainMenuController::InitInternal() {
     PlanetBright->SetActive(IsPlanetFreed());
 
     DelayedInitInternalToken = CallbackManager::CallNextFrame(this, MID_DELAYED_INIT_INTERNAL, /*unscaled*/ false);
-    //~rewards CrossPromotionGUI::Show();
+    CrossPromotionGUI::Show();
     AdController::TryFire();
 }
 
 void MainMenuController::DelayedInitInternal() {
     MapSelector::SelectLevel(OpenLevelCount(), true);
-    //~rewards show the victory screen when VictoryScreenGUIController::needShow
+    if (!VictoryScreenGUIController::needShow) return;
+
+    auto& victoryScreen = VictoryScreenGUIController::CreateGUI(SylvaPathHelper::TEMPLATE_VICTORYSCREENGUI);
+    victoryScreen.SetupValues();
+    victoryScreen.ShowGUI(true);
 }
 
 } // namespace Sylva

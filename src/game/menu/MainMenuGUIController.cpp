@@ -5,8 +5,25 @@
 #include "game/screens/AdController.h"
 #include "game/screens/OptionsController.h"
 #include "game/screens/Screens.h"
+#include "game/screens/RewardController.h"
 
 namespace Sylva {
+namespace {
+
+constexpr float FreeVideoLight = 20;
+constexpr float FreeVideoLives = 2;
+
+ShopItem FreeVideoOffer() {
+    ShopItem offer;
+    offer.PaymentType = PaymentType::Advert;
+    offer.BuyRewardType = BuyRewardType::LightLifeCombo;
+    offer.BuyAmount = FreeVideoLight;
+    offer.BuyAmount2 = FreeVideoLives;
+    offer.title = ItemTitleType::GetMoreLight;
+    return offer;
+}
+
+} // namespace
 
 void MainMenuGUIController::Describe(Fields<MainMenuGUIController>& fields) {
     fields.Add("Freestuffbase", &MainMenuGUIController::Freestuffbase);
@@ -38,7 +55,7 @@ void MainMenuGUIController::OnOptionsClick() {
 
 void MainMenuGUIController::OnWatchFreeVideoClick() {
     if (LoadingHandler::IsLoading()) return;
-    //~rewards RewardController::CreateSurpriseBox(20 light and 2 lives for a video)
+    RewardController::Instance().CreateSurpriseBox(FreeVideoOffer(), {}, {}, false);
 }
 
 void MainMenuGUIController::ResetLocalData() {

@@ -10,6 +10,7 @@
 #include "game/screens/DevGUIController.h"
 #include "game/screens/IngameGUIController.h"
 #include "game/tables/SylvaPathHelper.h"
+#include "game/screens/CreditsController.h"
 
 namespace Sylva {
 namespace {
@@ -104,6 +105,7 @@ void OptionsController::OnInvCamButtonClick() {
 
 void OptionsController::OnCreditsButtonClick() {
     Screens::PlayButtonSound();
+    CreditsController::ShowGUI();
     ZephLogger::Log("Rolling credits");
 }
 

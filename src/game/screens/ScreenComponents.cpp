@@ -11,6 +11,14 @@
 #include "game/screens/StatBarController.h"
 #include "game/screens/StatImageToMove.h"
 #include "game/screens/TapToStartController.h"
+#include "game/screens/OutOfLivesGUIController.h"
+#include "game/screens/VictoryScreenGUIController.h"
+#include "game/screens/RewardController.h"
+#include "game/screens/PurchaseSuccessController.h"
+#include "game/screens/PopupController.h"
+#include "game/screens/BuyGUIController.h"
+#include "game/screens/BuyPanelController.h"
+#include "game/screens/CreditsController.h"
 
 namespace Sylva {
 
@@ -19,6 +27,9 @@ void RegisterScreenComponents() {
     ComponentTypes::Register<PauseGUIController, OptionsController, DevGUIController, AndroidBackGUI>();
     ComponentTypes::Register<StatBarGUIController, LifeTextController, LightTextController>();
     ComponentTypes::Register<StatImageToMove, CirclePulsator>();
+    ComponentTypes::Register<OutOfLivesGUIController, VictoryScreenGUIController, VictoryScreenGUIStars>();
+    ComponentTypes::Register<RewardGUIController, PurchaseSuccessController, PopupGUIController>();
+    ComponentTypes::Register<BuyGUIController, BuyPanelController, CreditsController>();
 }
 
 } // namespace Sylva

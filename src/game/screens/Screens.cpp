@@ -4,11 +4,14 @@
 #include "framework/content/uitools/OverlayCanvas.h"
 #include "game/tables/AudioManagerGenerated.h"
 #include "game/tables/CanvasUtility.h"
+#include "game/screens/SylvaHelperMethods.h"
 
 namespace Sylva::Screens {
 namespace {
 
 constexpr int SortingOrder = 1000;
+constexpr float PopupDimAlpha = 0.7f;
+constexpr float PopupDimSeconds = 1;
 
 } // namespace
 
@@ -18,6 +21,12 @@ Canvas& SharedCanvas() {
 
 SceneObject& Create(std::string_view path) {
     return Instantiate(Templates::Get(path), &SharedCanvas().GetTransform());
+}
+
+void PopUp(SceneObject& popup, Graphic& dim) {
+    popup.GetTransform().SetAsLastSibling();
+    popup.SetActive(true);
+    SylvaHelperMethods::FadeToValue(dim, PopupDimSeconds, 0, PopupDimAlpha);
 }
 
 void MoveToBottomCorner(SceneObject& element, bool right) {

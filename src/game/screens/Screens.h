@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/Sylva.h"
+#include "engine/ui/Graphic.h"
 
 /// What all screens and popups share.
 namespace Sylva::Screens {
@@ -17,6 +18,9 @@ template <class T>
 T& Create(std::string_view path) {
     return *Ref<T>(Create(path).GetComponent<T>());
 }
+
+/// Shows a popup in front of all else, and slowly darkens what lies behind it.
+void PopUp(SceneObject& popup, Graphic& dim);
 
 /// Anchors an element to the bottom left or the bottom right corner, as far in from it as it was from its last.
 void MoveToBottomCorner(SceneObject& element, bool right);

@@ -2,6 +2,7 @@
 
 #include "game/events/EventQueue.h"
 #include "game/screens/Screens.h"
+#include "game/screens/BuyGUIController.h"
 
 namespace Sylva {
 
@@ -67,7 +68,7 @@ void HideGUI() {
 }
 
 void ShowBuyGUI() {
-    Log::Warning("The shop is not open yet.");
+    BuyGUIController::Open();
 }
 
 void SwitchToConverterFunctionality(bool) {
