@@ -38,7 +38,7 @@ def orb(picture, at, radius, halo=2.1, rim=LIGHT[0]):
     with picture.group(at, scale=radius):
         if halo:
             picture.glow((0, 0), halo * 1.15, LIGHT[1], 1)
-        picture.circle((0, 0), 1, picture.radial((-0.2, 0.25), 1.25, "#ffffff", (0.4, LIGHT[2]), (0.75, LIGHT[1]), LIGHT[0]),
+        picture.circle((0, 0), 1, picture.radial((-0.2, 0.25), 1.25, "#ffffff", (0.25, LIGHT[2]), (0.6, "#ffd04a"), "#f59a1e"),
                        stroke=rim, stroke_width=0.09)
         picture.line([(-0.68, 0.2), (-0.5, 0.52), (-0.18, 0.7)], "#ffffff", 0.13)
 

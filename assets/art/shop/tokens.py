@@ -41,21 +41,20 @@ def rewards():
     picture.save("cell")
 
 
-def screen(picture, body, sign):
-    picture.polygon(box(0.5, 0.36, 0.18), body)
+def screen(picture, frame, glass, sign):
+    picture.polygon(box(0.5, 0.38, 0.2), glass, stroke=frame, stroke_width=0.09)
     picture.polygon(rounded([(-0.14, -0.22), (0.26, 0), (-0.14, 0.22)], 0.07), sign)
 
 
 def videos():
     picture = canvas(0.55)
-    with picture.group(scale=0.54):
-        screen(picture, "#4a2a08", "#ffe596")
+    with picture.group(scale=0.46):
+        screen(picture, "#4a2a08", "none", "#4a2a08")
     picture.save("video")
 
     picture = canvas(1.6)
     with picture.group((0, 0.08), 6, 1.2):
-        picture.polygon(box(0.53, 0.39, 0.2), "#8fc4e8")
-        screen(picture, picture.shaded("#16325c", "#2b5f96"), "#8fc4e8")
+        screen(picture, "#8fc4e8", picture.shaded("#16325c", "#2b5f96"), "#8fc4e8")
     for paint, radius in ("#15365e", 0.36), ("#fff1bd", 0.31):
         picture.circle((0.42, -0.38), radius, paint)
     picture.path("M.42 -.19V-.38L.55 -.46", stroke="#15365e", stroke_width=0.055)
@@ -99,14 +98,18 @@ LIFE_ORDER = [0, 4, 3, 2, 1]
 def offer(lives):
     """A woven basket with six things in it: that many lives, and light for the rest."""
     picture = canvas(2.5, 1.42)
-    picture.glow((0, 0), 1.2, "#9be38a" if lives > 2 else LIGHT[1], 0.55, 0.58)
+    picture.glow((0, 0), 1.2, "#9be38a" if lives > 2 else LIGHT[1], 0.9, 0.58)
     for side in -1, 1:
         fern(picture, rng, (side * 0.55, -0.6), 0.72, MEADOW.leaves[1:], 5)
+    for angle in spread(15, 165, 7):
+        ray = [(0, -0.2), toward((0, -0.2), angle - 5, 1.1), toward((0, -0.2), angle + 5, 1.1)]
+        picture.polygon(ray, picture.radial((0, -0.2), 0.92, LIGHT[2], LIGHT[1] + "00"))
     for index, (x, y) in enumerate(HEAP):
         if index in LIFE_ORDER[:lives]:
             heart(picture, (x * 1.08, y + 0.03), 0.24, -x * 45)
         else:
-            orb(picture, (x, y), 0.21, 1.45)
+            orb(picture, (x, y), 0.19, 1.7, LIGHT[2])
+            glint(picture, (x + 0.11, y + 0.12), 0.11, "#ffffff")
 
     bowl = smooth([(-0.72, -0.2), (-0.72, -0.2), (-0.54, -0.57), (0, -0.67), (0.54, -0.57), (0.72, -0.2), (0.72, -0.2), (0, -0.27)])
     picture.path(bowl, BRASS[0])

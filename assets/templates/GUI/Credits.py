@@ -38,7 +38,7 @@ save_template("Credits", {
     "children": [
         part("Dim", "Dim", 0, 0, {"Image": {"color": "#08183aff"}}),
         holder("Content", 0, 0, [bank("LeftBank", 0), bank("RightBank", 1), roll,
-                                 close_button("Back", "CreditsController.HideGUI", position=[-60, -56])],
+                                 close_button("Close", "CreditsController.HideGUI", position=[-60, -56])],
                {"RectTransform": {"stretch": [1, 1]}, "CanvasGroup": {"alpha": 0, "interactable": False}}),
     ],
 })

@@ -15,7 +15,7 @@ corner = holder("Corner", 60, -56, [
 games = part("Panel", "Panel", 0, 0, sized(720, 570, HerpElement={"Direction": "Scale", "Duration": 0.22}),
              overrides={"Title": {"components": {"LanguageText": {"key": "promotion_title"}}}},
              children=[holder("Games", 0, -44, [], sized(ROW[0], 400, VerticalLayoutGroup={"spacing": 18})),
-                       close_button("Back", "CrossPromotionGUI.OnPromoBackClick")])
+                       close_button("Close", "CrossPromotionGUI.OnPromoBackClick")])
 
 save_template("CrossPromotionGUI", {
     "components": {"RectTransform": {"stretch": [1, 1]}, "CrossPromotionGUI": {

@@ -20,13 +20,18 @@ pay = part("Pressable", "Refill", -COLUMN, -104,
                      label("LifePrice", LIFE_X, 2, 60, 44, text="+ 1", **ON_GOLD),
                      picture("Life", "shop/price-life", LIFE_X + 50, 2, 44)])
 
+# The light is in sight behind the screen; the lives are not.
+lives = part("Counter", "Lives", 330, 162, {"RectTransform": {"pivot": [1, 0.5]}}, overrides={
+    "Icon": {"components": {"Image": {"sprite": "shop/life"}}}, "Label": {"components": {"LifeTextController": {}}}})
+
 save_template("OutOfLivesGUI", dialog("OutOfLivesGUIController", {
     "bt_Restart": "Restart", "bt_RefillAll": "Refill", "bt_RefillVideo": "Video", "ool_RefillXLives": "VideoCaption",
     "ool_RefillAllLivesPrice": "LightPrice", "ool_RefillAllLivesImage": "Light",
     "ool_RefillAllLivesLifePrice": "LifePrice", "ool_RefillAllLivesLifeImage": "Life",
 }, "fallen_title", 760, 640, [
     picture("Scene", "shop/resting", 0, 96, 680, 200),
-    label("RefillCaption", -COLUMN, -40, WIDTH, 36, "from_checkpoint", size=26),
+    lives,
+    label("RefillCaption", -COLUMN, -40, WIDTH, 36, "fallen_pay", size=26),
     label("VideoCaption", COLUMN, -40, WIDTH, 36, size=26),
     pay,
     button("Button", "Video", COLUMN, -104, WIDTH, call("OnRefillXClick"), "fallen_video", "video"),

@@ -41,8 +41,8 @@ def socket(index, place, size, tilt):
 
 def leaf(index, x):
     """Falls past the screen for ever, swinging and tumbling."""
-    seconds, swing, turns = rng.uniform(5, 9), rng.uniform(30, 70), rng.choice([-2, -1, 1, 2])
-    top = 420 + rng.uniform(0, 500)
+    seconds, swing, turns = rng.uniform(5, 11), rng.uniform(30, 70), rng.choice([-2, -1, 1, 2])
+    top = 420 + rng.uniform(0, 900)
     tracks = {"position.y": [[0, top, "Linear"], [seconds, -420]],
               "position.x": [[seconds * step / 6, x + swing * (-1) ** step] for step in range(7)],
               "angle": [[0, 0, "Linear"], [seconds, 360 * turns]]}
@@ -60,8 +60,8 @@ reward = holder("Reward", 0, -72, [amount("Light", "shop/light"), amount("Life",
     HerpElement={"Direction": "Scale", "Duration": 0.25}))
 
 card = holder("Card", 0, -70, [
-    picture("WideRays", "ui/rays", 0, 220, 1100, color="#ffd36a60"),
-    picture("NearRays", "ui/rays", 0, 220, 760, color="#fff1bd60", angle=15),
+    picture("WideRays", "ui/rays", 0, 220, 1100, color="#ffc04a70", additive=True),
+    picture("NearRays", "ui/rays", 0, 220, 760, color="#ffe9a070", additive=True, angle=15),
     part("Panel", "Panel", 0, -8, sized(620, 440), overrides={"Title": {"active": False}, "Sprig": {"active": False}}),
     picture("Scene", "shop/sunrise", 0, 60, 580, 260),
     picture("Laurel", "shop/laurel", 0, 262, 700, 200),
@@ -72,9 +72,13 @@ card = holder("Card", 0, -70, [
     button("MainButton", "Continue", 0, -166, 320, "VictoryScreenGUIController.HideGUI", "victory_continue"),
 ])
 
-double = button("Button", "Double", 0, -296, 400, "VictoryScreenGUIController.OnX2Click", "victory_double", "video")
+double = button("Button", "Double", 0, 0, 400, "VictoryScreenGUIController.OnX2Click", "victory_double", "video")
 double["children"] = [label("Doubled", 0, 0, 0, 44, size=36, minSize=0, wraps=False, color="#ffe596ff"),
                       picture("DoubledLight", "shop/light", 0, 0, 52)]
+
+# The shade hides the level strip, which lies just behind the offer.
+shade = holder("Shade", 0, -20, [], sized(620, 220, Image={"sprite": "ui/shadow"}))
+offer = holder("Offer", 0, -296, [shade, double])
 
 save_template("VictoryScreenGUI", {
     "active": False,
@@ -84,10 +88,10 @@ save_template("VictoryScreenGUI", {
         "StarFloatInDelay": STAR_DELAY, "StarFloatInDuration": STAR_FLIGHT,
         "StarFloatInStartScale": scale(3), "StarFloatInEndScale": scale(1),
         "RewardValuesBase": "Reward", "LightContainer": "Light", "LifeContainer": "Life",
-        "LightText": "LightAmount", "LifeText": "LifeAmount", "X2Node": "Double", "X2Text": "Doubled"}},
+        "LightText": "LightAmount", "LifeText": "LifeAmount", "X2Node": "Offer", "X2Text": "Doubled"}},
     "children": [
         part("Dim", "Dim"),
-        holder("Content", 0, 0, [holder("Leaves", 0, 0, [leaf(*each) for each in enumerate(scatter(rng, -880, 880, 36))]),
-                                 card, double], {"HerpElement": {"Direction": "Scale", "Duration": 0.35}}),
+        holder("Content", 0, 0, [holder("Leaves", 0, 0, [leaf(*each) for each in enumerate(scatter(rng, -880, 880, 48))]),
+                                 offer, card], {"HerpElement": {"Direction": "Scale", "Duration": 0.35}}),
     ],
 })

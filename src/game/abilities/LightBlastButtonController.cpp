@@ -8,11 +8,10 @@
 #include "game/events/EventQueue.h"
 #include "game/heroine/PlayerController.h"
 #include "game/save/SylvaDataController.h"
+#include "game/screens/BuyGUIController.h"
+#include "game/screens/PopupController.h"
 #include "game/screens/Screens.h"
 #include "game/tables/AudioManagerGenerated.h"
-#include "game/tables/Images.h"
-#include "game/tables/LanguageManagerGenerated.h"
-#include "game/tables/SylvaPathHelper.h"
 
 namespace Sylva {
 namespace {
@@ -54,7 +53,10 @@ Routine DrawAndLetFly(Ref<PlayerController> player, Ref<DestroyableDarkness> tar
 }
 
 void OfferMoreLight() {
-    //~rewards
+    const auto resume = [] { GameManager::RemoveTimeScaleModifier(AppController::TIMESCALE_BUY_LIGHT_INGAME); };
+    const auto openShop = [resume] { BuyGUIController::Open().RegisterHideCallback(resume); };
+    GameManager::AddTimeScaleModifier(AppController::TIMESCALE_BUY_LIGHT_INGAME, 0);
+    PopupController::Instance().ShowNotEnough(BuyRewardType::Light, openShop, resume);
 }
 
 } // namespace

@@ -17,10 +17,10 @@
 #include "game/save/SylvaDataController.h"
 #include "game/screens/AndroidBackGUI.h"
 #include "game/screens/PauseGUIController.h"
+#include "game/screens/Rewards.h"
 #include "game/tables/LanguageManagerGenerated.h"
 #include "game/tables/LoadingHandlerGenerated.h"
 #include "game/tables/SylvaPathHelper.h"
-#include "game/screens/Rewards.h"
 
 namespace Sylva {
 namespace {

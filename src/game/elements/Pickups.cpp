@@ -6,9 +6,9 @@
 #include "game/level/MapController.h"
 #include "game/save/SylvaDataController.h"
 #include "game/screens/IngameGUIController.h"
+#include "game/screens/RewardController.h"
 #include "game/screens/SylvaProgressController.h"
 #include "game/tables/AudioManagerGenerated.h"
-#include "game/screens/RewardController.h"
 
 namespace Sylva {
 namespace {

@@ -5,8 +5,8 @@
 #include "game/heroine/AnimController.h"
 #include "game/heroine/PlayerController.h"
 #include "game/level/MapController.h"
-#include "game/screens/ShowTapAlertGUIController.h"
 #include "game/screens/RewardController.h"
+#include "game/screens/ShowTapAlertGUIController.h"
 
 namespace Sylva {
 namespace {

@@ -11,8 +11,8 @@
 #include "game/level/MapController.h"
 #include "game/level/SlowMotionPitch.h"
 #include "game/save/SylvaDataController.h"
-#include "game/tables/AudioManagerGenerated.h"
 #include "game/screens/OutOfLivesGUIController.h"
+#include "game/tables/AudioManagerGenerated.h"
 #include "game/tables/SylvaPathHelper.h"
 
 namespace Sylva {

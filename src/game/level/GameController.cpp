@@ -15,10 +15,10 @@
 #include "game/screens/ProgressBarController.h"
 #include "game/screens/SylvaProgressController.h"
 #include "game/screens/TapToStartController.h"
+#include "game/screens/VictoryScreenGUIController.h"
 #include "game/tables/AudioManagerGenerated.h"
 #include "game/tables/MapSettingsDatabase.h"
 #include "game/tables/SylvaPathHelper.h"
-#include "game/screens/VictoryScreenGUIController.h"
 
 namespace Sylva {
 namespace {

@@ -12,7 +12,8 @@ namespace Sylva {
 class CrossPromotionGUI final : public CallbackBehaviour<ZephSingleton<CrossPromotionGUI>> {
 public:
     static constexpr std::string_view TypeName = "CrossPromotionGUI";
-    static constexpr ZephSingletonAttribute Singleton{.LoadFromTemplate = true, .TemplateName = "GUI/CrossPromotionGUI"};
+    static constexpr ZephSingletonAttribute Singleton{.LoadFromTemplate = true,
+                                                      .TemplateName = "GUI/CrossPromotionGUI"};
     static void Describe(Fields<CrossPromotionGUI>& fields);
     enum { MID_FADING, MID_FADE_DOWN_END };
 

@@ -4,8 +4,8 @@
 #include "game/save/SylvaDataController.h"
 #include "game/screens/AdController.h"
 #include "game/screens/OptionsController.h"
-#include "game/screens/Screens.h"
 #include "game/screens/RewardController.h"
+#include "game/screens/Screens.h"
 
 namespace Sylva {
 namespace {

@@ -7,10 +7,10 @@
 #include "framework/utilities/maths/MathfHelper.h"
 #include "game/events/EventQueue.h"
 #include "game/save/SylvaDataController.h"
+#include "game/screens/CreditsController.h"
 #include "game/screens/DevGUIController.h"
 #include "game/screens/IngameGUIController.h"
 #include "game/tables/SylvaPathHelper.h"
-#include "game/screens/CreditsController.h"
 
 namespace Sylva {
 namespace {

@@ -87,7 +87,8 @@ void OutOfLivesGUIController::OnRefillXClick() {
 
     AppController::Instance().IsWatchingVideo = true;
     const VideoRequest request(*this);
-    AdController::ShowRewardedVideo(request.Then([this] { OnVideoSuccess(); }), request.Then([this] { OnVideoFail(); }));
+    AdController::ShowRewardedVideo(request.Then([this] { OnVideoSuccess(); }),
+                                    request.Then([this] { OnVideoFail(); }));
 }
 
 void OutOfLivesGUIController::OnHideClick() {

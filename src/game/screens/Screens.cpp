@@ -2,9 +2,9 @@
 
 #include "engine/scene/Templates.h"
 #include "framework/content/uitools/OverlayCanvas.h"
+#include "game/screens/SylvaHelperMethods.h"
 #include "game/tables/AudioManagerGenerated.h"
 #include "game/tables/CanvasUtility.h"
-#include "game/screens/SylvaHelperMethods.h"
 
 namespace Sylva::Screens {
 namespace {

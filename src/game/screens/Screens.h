@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/Canvas.h"
-#include "game/Sylva.h"
 #include "engine/ui/Graphic.h"
+#include "game/Sylva.h"
 
 /// What all screens and popups share.
 namespace Sylva::Screens {

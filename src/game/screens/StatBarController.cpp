@@ -1,8 +1,8 @@
 #include "game/screens/StatBarController.h"
 
 #include "game/events/EventQueue.h"
-#include "game/screens/Screens.h"
 #include "game/screens/BuyGUIController.h"
+#include "game/screens/Screens.h"
 
 namespace Sylva {
 
