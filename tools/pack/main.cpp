@@ -104,6 +104,34 @@ std::vector<Box> FindPatches(const Picture& picture) {
     return patches;
 }
 
+/// The largest box that lets nothing through, even when it is filtered.
+Box FindSolid(const Picture& picture) {
+    const auto isSolid = [&](int x, int y) {
+        const auto opaque = [&](int dx, int dy) {
+            return picture.At(std::clamp(x + dx, 0, picture.Width - 1), std::clamp(y + dy, 0, picture.Height - 1)).A == 255;
+        };
+        return opaque(0, 0) && opaque(-1, 0) && opaque(1, 0) && opaque(0, -1) && opaque(0, 1);
+    };
+
+    // Row by row, the largest rectangle under the bar chart of how far each column has been solid.
+    Box best;
+    std::vector<int> heights(picture.Width + 1), rising;
+    for (int y = 0; y < picture.Height; ++y) {
+        rising.clear();
+        for (int x = 0; x <= picture.Width; ++x) {
+            heights[x] = x < picture.Width && isSolid(x, y) ? heights[x] + 1 : 0;
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (const Box box{left, y + 1 - height, x - left, height}; box.Area() > best.Area()) best = box;
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
 struct Layout {
     std::vector<stbrp_rect> Rects;
     Box Used;
@@ -169,6 +197,8 @@ void Print(const Picture& picture) {
     std::printf(R"({"page":%d,"at":[%d,%d],"size":[%d,%d],"trimmed":)", picture.Page, picture.PageX, picture.PageY,
                 picture.Width, picture.Height);
     Print(picture.Trimmed);
+    std::printf(R"(,"solid":)");
+    Print(FindSolid(picture));
     std::printf(R"(,"patches":[)");
     const std::vector<Box> patches = FindPatches(picture);
     for (const Box& patch : patches) {

@@ -27,6 +27,7 @@ DrawList::DrawList() {
 
 void DrawList::Restart(const View& newView) {
     view = newView;
+    cover.Clear();
     batchIsOpen = false;
     vertices.clear();
     indices.clear();
@@ -68,11 +69,24 @@ void DrawList::AddQuads(std::span<const SpriteQuad> quads, const Sheet& sheet, C
 }
 
 void DrawList::AddSprite(const Sprite& sprite, Vector2 min, Vector2 max, const Sheet& sheet, Color color) {
-    const Vector2 scale = (max - min) / sprite.Size;
-    const Sheet texels{sheet.At(min), sheet.X * scale.x, sheet.Y * scale.y};
     // Patches meet corner to edge, which would show pinholes at a slant.
-    const bool patched = !sprite.Patches.empty() && sheet.IsUpright();
-    AddQuads(patched ? std::span(sprite.Patches) : std::span(&sprite.Trimmed, 1), texels, color);
+    const auto quads = sheet.IsUpright() ? sprite.Parts() : std::span(&sprite.Trimmed, 1);
+    AddQuads(quads, sheet.Fit(sprite.Size, Rect::FromCorners(min, max)), color);
+}
+
+void DrawList::AddSpriteWithin(std::span<const Rect> windows, const Sprite& sprite, Rect area, float z, Color color) {
+    const Sheet world{{0, 0, z}};
+    const Sheet texels = world.Fit(sprite.Size, area);
+    std::vector<SpriteQuad>& quads = Scratch();
+    for (const SpriteQuad& part : sprite.Parts()) {
+        const Vector2 min = texels.At(part.Min), max = texels.At(part.Max);
+        const auto uvAt = [&](Vector2 point) { return glm::mix(part.UvMin, part.UvMax, (point - min) / (max - min)); };
+        for (const Rect& window : windows) {
+            const Vector2 from = glm::max(min, window.Min()), to = glm::min(max, window.Max());
+            if (from.x < to.x && from.y < to.y) quads.push_back({from, to, uvAt(from), uvAt(to)});
+        }
+    }
+    AddQuads(quads, world, color);
 }
 
 void DrawList::AddMesh(const MeshCall& call) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Cover.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Sprite.h"
@@ -14,6 +15,8 @@ struct Sheet {
     static Sheet Of(const Matrix4& matrix) { return {matrix[3], matrix[0], matrix[1]}; }
 
     Vector3 At(Vector2 point) const { return Origin + X * point.x + Y * point.y; }
+    /// The sheet on which the box from (0, 0) to `size` lies where `area` does on this one.
+    Sheet Fit(Vector2 size, Rect area) const { return {At(area.Min()), X * (area.width / size.x), Y * (area.height / size.y)}; }
     bool IsUpright() const { return X.y == 0 && Y.x == 0; }
 
     Vector3 Origin;
@@ -75,11 +78,14 @@ public:
     void AddQuads(std::span<const SpriteQuad> quads, const Sheet& sheet, Color color);
     /// Draws a sprite stretched over a rectangle of the sheet.
     void AddSprite(const Sprite& sprite, Vector2 min, Vector2 max, const Sheet& sheet, Color color);
+    /// Draws a sprite over a rectangle of the world at that depth, but only inside the given rectangles.
+    void AddSpriteWithin(std::span<const Rect> windows, const Sprite& sprite, Rect area, float z, Color color);
     void AddMesh(const MeshCall& call);
 
     /// An empty list to build quads in, good until the next call.
     std::vector<SpriteQuad>& Scratch();
 
+    Cover& GetCover() { return cover; }
     const View& GetView() const { return view; }
     /// From a batch's positions to the device's.
     Matrix4 ToClip(const Batch& batch) const;
@@ -92,6 +98,7 @@ private:
     void CountIndices(std::size_t count);
 
     View view;
+    Cover cover;
     State state;
     bool addsLight = false;
     bool batchIsOpen = false;

@@ -29,9 +29,15 @@ public:
 private:
     Extent Refresh() override { return Extent::Everywhere(); }
     void Draw(DrawList& list, const View& view) override;
+    void AddCover(Cover& cover, const View& view, int order) override;
+
+    /// Where one copy lies in the world; the others lie a whole number of periods from it.
+    Rect Place(const View& view) const;
+    template <class Visit>
+    void ForEachCopy(const View& view, Visit visit) const;
 };
 
-/// Covers the whole view, whatever its shape, zoom and roll.
+/// Covers the whole of an orthographic view, whatever its shape, zoom and roll.
 class Sky final : public Renderer {
 public:
     static constexpr std::string_view TypeName = "Sky";

@@ -40,8 +40,11 @@ Color Renderer::Begin(DrawList& list, const Texture* texture) const {
     const Blending blend = EffectiveBlend();
     list.Use({.Picture = texture, .Opaque = blend == Blending::Opaque, .DepthTest = look.DepthTest},
              blend == Blending::Additive);
+    return EffectiveTint();
+}
 
-    Color tint = look.Tint;
+Color Renderer::EffectiveTint() const {
+    Color tint = Look().Tint;
     for (const Renderer* link = this; link; link = link->group.Get())
         tint = tint * link->Tint;
     return tint;

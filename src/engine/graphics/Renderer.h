@@ -5,6 +5,7 @@
 
 namespace Engine {
 
+class Cover;
 class DrawList;
 struct View;
 
@@ -57,6 +58,9 @@ protected:
     virtual Extent Refresh() = 0;
     virtual void Draw(DrawList& list, const View& view) = 0;
 
+    /// Tells what it hides completely. Asked before the frame is drawn, and only while it is not see-through.
+    virtual void AddCover(Cover&, const View&, int /*order*/) {}
+
     /// Asks for a `Refresh` in this frame, wherever the camera is.
     void MarkChanged();
     /// Starts a run of triangles with the settings of its material and its groups, and returns the tint for them.
@@ -75,6 +79,7 @@ protected:
 private:
     friend class Stage;
 
+    Color EffectiveTint() const;
     void FindGroup();
     void SetVisible(bool value);
 

@@ -11,7 +11,7 @@ struct AtlasFile {
     struct Entry {
         static void Describe(Fields<Entry>& fields) {
             fields.Add("page", &Entry::Page).Add("at", &Entry::At).Add("size", &Entry::Size);
-            fields.Add("trimmed", &Entry::Trimmed).Add("patches", &Entry::Patches);
+            fields.Add("trimmed", &Entry::Trimmed).Add("patches", &Entry::Patches).Add("solid", &Entry::Solid);
             fields.Add("pivot", &Entry::Pivot).Add("ppu", &Entry::PixelsPerUnit).Add("border", &Entry::Border);
         }
 
@@ -21,6 +21,7 @@ struct AtlasFile {
         Vector2 Size;
         Rect Trimmed;
         std::vector<Rect> Patches;
+        Rect Solid;
         Vector2 Pivot;
         float PixelsPerUnit = 0;
         Vector4 Border;
@@ -140,6 +141,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view name) {
                   .PixelsPerUnit = entry.PixelsPerUnit,
                   .Border = entry.Border,
                   .Trimmed = ToQuad(entry, entry.Trimmed, pageSize)};
+        const SpriteQuad solid = ToQuad(entry, entry.Solid, pageSize);
+        sprite.Solid = Rect::FromCorners(solid.Min, solid.Max);
         for (const Rect& patch : entry.Patches)
             sprite.Patches.push_back(ToQuad(entry, patch, pageSize));
     }

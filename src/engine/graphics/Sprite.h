@@ -37,6 +37,9 @@ struct Sprite {
     /// The size in world units.
     Vector2 WorldSize() const { return Size / PixelsPerUnit; }
 
+    /// `Patches`, or else `Trimmed` alone.
+    std::span<const SpriteQuad> Parts() const { return Patches.empty() ? std::span(&Trimmed, 1) : Patches; }
+
     /// Adds the quads that fill the rectangle from `min` to `max`. Borders and tiles take `unitsPerTexel` a texel, and
     /// `scroll` shifts the tiles by that share of one.
     void Fill(std::vector<SpriteQuad>& quads, SpriteMode mode, Vector2 min, Vector2 max, float unitsPerTexel,
@@ -54,6 +57,8 @@ struct Sprite {
     SpriteQuad Trimmed{};
     /// For a large picture with wide gaps, the parts of `Trimmed` that are worth drawing; otherwise empty.
     std::vector<SpriteQuad> Patches;
+    /// The largest part that lets nothing through; it may be empty.
+    Rect Solid;
 };
 
 /// The sprites baked from one folder of assets/art.

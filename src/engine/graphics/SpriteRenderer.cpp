@@ -49,6 +49,12 @@ void SpriteRenderer::Draw(DrawList& list, const View&) {
     list.AddQuads(tiles, sheet, tint);
 }
 
+void SpriteRenderer::AddCover(Cover& cover, const View&, int order) {
+    if (!sprite || Mode != SpriteMode::Simple) return;
+    const Sheet texels = Placement().Fit(sprite->Size, LocalRect());
+    if (texels.IsUpright()) cover.Add(texels.At(sprite->Solid.Min()), texels.At(sprite->Solid.Max()), order);
+}
+
 void SpriteRenderer::OnEnable() {
     Renderer::OnEnable();
     if (sprite) sprite->Page->Prefetch();

@@ -28,6 +28,7 @@ public:
 private:
     Extent Refresh() override;
     void Draw(DrawList& list, const View& view) override;
+    void AddCover(Cover& cover, const View& view, int order) override;
     void OnEnable() override;
     void OnTransformChanged() override;
     bool JoinsGroups() const override { return true; }

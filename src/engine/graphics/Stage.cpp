@@ -78,6 +78,9 @@ void Stage::Draw(DrawList& list) {
             order += link->Order;
         const float distance = glm::dot(renderer->GetTransform().Position(), view.Forward);
         sorted.push_back({order, std::isnan(distance) ? 0 : distance, renderer->serial, renderer});
+        if (renderer->EffectiveTint().a >= 1 && renderer->EffectiveBlend() != Blending::Additive && view.Orthographic) {
+            renderer->AddCover(list.GetCover(), view, order);
+        }
     }
     std::ranges::sort(sorted, [](const Entry& a, const Entry& b) {
         return std::tie(a.Order, b.Distance, a.Serial) < std::tie(b.Order, a.Distance, b.Serial);

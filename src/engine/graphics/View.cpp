@@ -13,15 +13,13 @@ View::View(const Camera& camera)
     const Vector3 right = axes[0], up = axes[1];
     Position = camera.GetTransform().Position();
     Forward = axes[2];
-    HalfHeight = (Orthographic ? 1 : Distance) / Projection[1][1];
 
-    const float halfWidth = HalfHeight * camera.Aspect();
     if (Orthographic) {
-        Reach = glm::abs(right) * halfWidth + glm::abs(up) * HalfHeight;
+        HalfHeight = camera.OrthographicSize;
+        Reach = (glm::abs(right) * camera.Aspect() + glm::abs(up)) * HalfHeight;
     } else {
         Right = right;
         Up = up;
-        Reach = {halfWidth, HalfHeight};
     }
 }
 

@@ -24,10 +24,12 @@ struct View {
     /// The axes of things that face the camera. An orthographic view takes the world's, so they roll with the picture.
     Vector3 Right{1, 0, 0};
     Vector3 Up{0, 1, 0};
-    /// Half the height of the picture, `Distance` ahead of the camera.
-    float HalfHeight = 1;
+    /// Half the way to the far plane.
     float Distance = 1;
-    /// Half the size of the box, along `Right` and `Up`, that holds the picture there.
+
+    // For an orthographic view.
+    float HalfHeight = 1;
+    /// Half the size of the upright box in the world that holds the picture.
     Vector2 Reach{1, 1};
 };
 

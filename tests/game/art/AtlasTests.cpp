@@ -42,5 +42,30 @@ TEST_F(Atlases, PatchesSaveFillAndChangeNoPixel) {
     EXPECT_GT(checked, 0);
 }
 
+TEST_F(Atlases, ABackdropIsLeftOutOnlyWhereItIsHidden) {
+    Screen::SetSize(640, 360);
+    Transform& eye = Make(R"({"components": {"Camera": {"backgroundColor": "#00ff00"}}})").GetTransform();
+    Make(R"({"template": "Regions/Wood/Backdrop", "children": [
+        {"template": "Regions/Wood/Face1", "position": [-4, -2], "scale": [-1, 1]},
+        {"template": "Regions/Wood/Body", "position": [0, -4], "scale": [9, 9]},
+        {"template": "Regions/Wood/Island2", "position": [4, 2]}]})");
+    const auto sprites = Resources::Load<SpriteAtlas>("wood")->Sprites;
+    const auto setSolids = [&](bool known) {
+        for (const auto& [name, baked] : sprites) Resources::Load<Sprite>("wood/" + name)->Solid = known ? baked.Solid : Rect();
+    };
+
+    for (const float roll : {0.0f, 35.0f, 180.0f}) {
+        eye.SetPosition({roll / 50, 0, -9});
+        eye.SetEulerAngles({0, 0, roll});
+        setSolids(true);
+        const Screenshot lean = Graphics::Capture();
+        const float leanFill = FrameCost::Of(Graphics::Prepare()).Fill;
+
+        setSolids(false);
+        EXPECT_LE(LargestDifference(lean, Graphics::Capture()), 3) << roll;
+        EXPECT_LT(leanFill, FrameCost::Of(Graphics::Prepare()).Fill) << roll;
+    }
+}
+
 } // namespace
 } // namespace Engine
