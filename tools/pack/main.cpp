@@ -108,7 +108,8 @@ std::vector<Box> FindPatches(const Picture& picture) {
 Box FindSolid(const Picture& picture) {
     const auto isSolid = [&](int x, int y) {
         const auto opaque = [&](int dx, int dy) {
-            return picture.At(std::clamp(x + dx, 0, picture.Width - 1), std::clamp(y + dy, 0, picture.Height - 1)).A == 255;
+            return picture.At(std::clamp(x + dx, 0, picture.Width - 1), std::clamp(y + dy, 0, picture.Height - 1)).A ==
+                   255;
         };
         return opaque(0, 0) && opaque(-1, 0) && opaque(1, 0) && opaque(0, -1) && opaque(0, 1);
     };

@@ -16,7 +16,9 @@ struct Sheet {
 
     Vector3 At(Vector2 point) const { return Origin + X * point.x + Y * point.y; }
     /// The sheet on which the box from (0, 0) to `size` lies where `area` does on this one.
-    Sheet Fit(Vector2 size, Rect area) const { return {At(area.Min()), X * (area.width / size.x), Y * (area.height / size.y)}; }
+    Sheet Fit(Vector2 size, Rect area) const {
+        return {At(area.Min()), X * (area.width / size.x), Y * (area.height / size.y)};
+    }
     bool IsUpright() const { return X.y == 0 && Y.x == 0; }
 
     Vector3 Origin;

@@ -50,7 +50,8 @@ void Parallax::ForEachCopy(const View& view, Visit visit) const {
     const int first = CeilToInt((view.Position.x - view.Reach.x - place.Max().x) / period);
     // Each starts from the end of the one before, so that rounding opens no crack between them.
     Rect copy = place;
-    for (copy.x += static_cast<float>(first) * period; copy.x < view.Position.x + view.Reach.x; copy.x += period) visit(copy);
+    for (copy.x += static_cast<float>(first) * period; copy.x < view.Position.x + view.Reach.x; copy.x += period)
+        visit(copy);
 }
 
 void Parallax::AddCover(Cover& cover, const View& view, int order) {
@@ -92,7 +93,8 @@ void Sky::Draw(DrawList& list, const View& view) {
         const Vector2 size = Picture->Size * std::max(scale.x, scale.y);
         const Vector2 min = Vector2(middle) - reach - (size - reach * 2.0f) * Picture->Pivot;
         const Color tint = Begin(list, Picture->Page.get());
-        return list.AddSpriteWithin(list.GetCover().OpenAt(Order, view), *Picture, Rect::FromCorners(min, min + size), middle.z, tint);
+        return list.AddSpriteWithin(list.GetCover().OpenAt(Order, view), *Picture, Rect::FromCorners(min, min + size),
+                                    middle.z, tint);
     }
 
     const Color tint = Begin(list, nullptr);
