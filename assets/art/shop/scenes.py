@@ -70,8 +70,8 @@ with framed("resting", 6.8, 2) as picture:
     with picture.group((-0.75, -0.63), scale=1.2):
         portray(picture, near_leg=(135, -95), far_leg=(100, -22), near_arm=(-28, 8), far_arm=(62, 25), lean=-10, hair=42)
 
-picture = Picture(0, 0, 4.2, 7.68)
-for x, height, tones in (1.2, 4.4, ["#0d2348", "#10294f"]), (0.2, 6.6, ["#102c50", "#143a5a", "#194a62"]):
+picture = Picture(0, 0, 5.4, 7.68)
+for x, height, tones in (0.7, 4.2, ["#0d2348", "#10294f"]), (-0.7, 6.4, ["#102c50", "#143a5a", "#194a62"]):
     tree(picture, rng, (x, 0), height, tones[0], tones, leaf_size=0.2)
 for x, height in (2.2, 0.7), (1.3, 1.1), (0.3, 1.5):
     fern(picture, rng, (x, -0.05), height, ["#143a5a", "#194a62", "#1f6068"])

@@ -61,6 +61,15 @@ def videos():
     picture.save("no-video")
 
 
+def reset():
+    picture = canvas(1.6)
+    picture.polygon(rounded([(-0.8, -0.6), (0.8, -0.6), (0, 0.76)], 0.26), picture.shaded("#e8643c", "#ffa860"),
+                    stroke="#ffe2c0", stroke_width=0.04)
+    picture.line([(0, 0.28), (0, -0.1)], "#4a1a08", 0.14)
+    picture.circle((0, -0.35), 0.085, "#4a1a08")
+    picture.save("reset")
+
+
 def panel(name, *stops):
     picture = canvas(0.64, 2.66, border=(50, 50, 50, 50))
     picture.rect(-0.31, -1.32, 0.31, 1.32, picture.shaded(*stops), rx=0.22, stroke="#8fdcf040", stroke_width=0.015)
@@ -128,6 +137,7 @@ def offer(lives):
 
 rewards()
 videos()
+reset()
 gift()
 panel("panel-blue", "#0b1d3e", "#10305a", "#1f5a86")
 panel("panel-green", "#0b1d3e", "#103f4c", "#1f7a62")

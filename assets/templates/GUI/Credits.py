@@ -25,7 +25,7 @@ def column():
 
 def bank(name, side):
     """Trees that frame the column, at one edge of the screen."""
-    return holder(name, 0, 0, [], {"RectTransform": {"anchor": [side, 0], "pivot": [0, 0], "size": [420, 768]},
+    return holder(name, 0, 0, [], {"RectTransform": {"anchor": [side, 0], "pivot": [0, 0], "size": [540, 768]},
                                    "Image": {"sprite": "shop/night-trees"}}, scale=[1 - 2 * side, 1])
 
 

@@ -6,6 +6,7 @@
 #include "game/screens/OptionsController.h"
 #include "game/screens/RewardController.h"
 #include "game/screens/Screens.h"
+#include "game/screens/PopupController.h"
 
 namespace Sylva {
 namespace {
@@ -27,8 +28,10 @@ ShopItem FreeVideoOffer() {
 
 void MainMenuGUIController::Describe(Fields<MainMenuGUIController>& fields) {
     fields.Add("Freestuffbase", &MainMenuGUIController::Freestuffbase);
+    fields.Add("ResetPicture", &MainMenuGUIController::ResetPicture);
     fields.Method("OnOptionsClick", &MainMenuGUIController::OnOptionsClick);
     fields.Method("OnWatchFreeVideoClick", &MainMenuGUIController::OnWatchFreeVideoClick);
+    fields.Method("OnResetClick", &MainMenuGUIController::OnResetClick);
     fields.Method("ResetLocalData", &MainMenuGUIController::ResetLocalData);
 }
 
@@ -56,6 +59,13 @@ void MainMenuGUIController::OnOptionsClick() {
 void MainMenuGUIController::OnWatchFreeVideoClick() {
     if (LoadingHandler::IsLoading()) return;
     RewardController::Instance().CreateSurpriseBox(FreeVideoOffer(), {}, {}, false);
+}
+
+void MainMenuGUIController::OnResetClick() {
+    if (LoadingHandler::IsLoading()) return;
+    Screens::PlayButtonSound();
+    const auto reset = [bar = Ref(this)] { bar->ResetLocalData(); };
+    PopupController::Instance().ShowGUI("reset_question", "reset_yes", ResetPicture, reset, {});
 }
 
 void MainMenuGUIController::ResetLocalData() {

@@ -2,10 +2,12 @@
 
 #include "framework/runtime/behaviours/BaseBehaviour.h"
 #include "game/Sylva.h"
+#include "engine/assets/Asset.h"
+#include "engine/graphics/Sprite.h"
 
 namespace Sylva {
 
-/// The main menu's buttons: the options and the offer of a free video.
+/// The main menu's buttons: the options, the reset and the offer of a free video.
 class MainMenuGUIController final : public BaseBehaviour {
 public:
     static constexpr std::string_view TypeName = "MainMenuGUIController";
@@ -19,10 +21,13 @@ public:
 
     void OnOptionsClick();
     void OnWatchFreeVideoClick();
+    /// Asks before it wipes anything.
+    void OnResetClick();
     /// Wipes all progress. The open menu stays as it is.
     void ResetLocalData();
 
     Ref<SceneObject> Freestuffbase;
+    Asset<Sprite> ResetPicture;
 
 private:
     static inline Ref<MainMenuGUIController> currentGUI;

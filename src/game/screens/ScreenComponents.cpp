@@ -19,6 +19,7 @@
 #include "game/screens/StatImageToMove.h"
 #include "game/screens/TapToStartController.h"
 #include "game/screens/VictoryScreenGUIController.h"
+#include "game/screens/LifeGenTutorial.h"
 
 namespace Sylva {
 
@@ -29,7 +30,7 @@ void RegisterScreenComponents() {
     ComponentTypes::Register<StatImageToMove, CirclePulsator>();
     ComponentTypes::Register<OutOfLivesGUIController, VictoryScreenGUIController, VictoryScreenGUIStars>();
     ComponentTypes::Register<RewardGUIController, PurchaseSuccessController, PopupGUIController>();
-    ComponentTypes::Register<BuyGUIController, BuyPanelController, CreditsController>();
+    ComponentTypes::Register<BuyGUIController, BuyPanelController, CreditsController, LifeGenTutorial>();
 }
 
 } // namespace Sylva

@@ -2,36 +2,13 @@
 
 #include "engine/base/Time.h"
 #include "framework/services/admediation/AdMediationService.h"
+#include "support/FakeAdNetwork.h"
 
 namespace Zeph {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-struct FakeAdvert final : IAdvert {
-    void Load() override { ++Loads; }
-    bool IsReady() const override { return Ready; }
-    void Show(const std::string&, int showing) override { Showings.push_back(showing); }
-
-    bool Ready = true;
-    int Loads = 0;
-    std::vector<int> Showings;
-};
-
-struct FakeAdNetwork final : IAdNetwork {
-    void ValidateIntegration() override {}
-    void Init(const std::string&) override {}
-    std::unique_ptr<IAdvert> CreateRewarded(const std::string& unitId) override { return CreateInterstitial(unitId); }
-
-    std::unique_ptr<IAdvert> CreateInterstitial(const std::string& unitId) override {
-        auto advert = std::make_unique<FakeAdvert>();
-        Adverts[unitId] = advert.get();
-        return advert;
-    }
-
-    std::map<std::string, FakeAdvert*> Adverts;
-};
 
 class AdMediationTest : public ServicesTest {
 protected:
