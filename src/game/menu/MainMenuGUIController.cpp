@@ -4,9 +4,9 @@
 #include "game/save/SylvaDataController.h"
 #include "game/screens/AdController.h"
 #include "game/screens/OptionsController.h"
+#include "game/screens/PopupController.h"
 #include "game/screens/RewardController.h"
 #include "game/screens/Screens.h"
-#include "game/screens/PopupController.h"
 
 namespace Sylva {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/runtime/behaviours/BaseBehaviour.h"
-#include "game/Sylva.h"
 #include "engine/assets/Asset.h"
 #include "engine/graphics/Sprite.h"
+#include "framework/runtime/behaviours/BaseBehaviour.h"
+#include "game/Sylva.h"
 
 namespace Sylva {
 

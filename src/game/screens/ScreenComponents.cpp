@@ -8,6 +8,7 @@
 #include "game/screens/CreditsController.h"
 #include "game/screens/DevGUIController.h"
 #include "game/screens/IngameGUIController.h"
+#include "game/screens/LifeGenTutorial.h"
 #include "game/screens/OptionsController.h"
 #include "game/screens/OutOfLivesGUIController.h"
 #include "game/screens/PauseGUIController.h"
@@ -19,7 +20,6 @@
 #include "game/screens/StatImageToMove.h"
 #include "game/screens/TapToStartController.h"
 #include "game/screens/VictoryScreenGUIController.h"
-#include "game/screens/LifeGenTutorial.h"
 
 namespace Sylva {
 
