@@ -113,7 +113,11 @@ private:
         if (is("release", 0)) return driver.Release();
         if (is("tap", 0, 2)) return driver.Tap(SpotOf(words));
         if (is("tap-world", 2)) return driver.Tap(OnScreen(PointOf(words)));
-        if (is("click", 1)) return Require(driver.Click(words[1]), "no such control can be pressed");
+        if (is("click", 1, 2)) {
+            // The level strip's buttons have a space in their names.
+            const std::string name = words.size() == 2 ? words[1] : words[1] + ' ' + words[2];
+            return Require(driver.Click(name), "no such control can be pressed");
+        }
         if (is("on", 3) && words[2] == "click") return driver.ClickWhenOpen(words[1], words[3]);
         if (is("back", 0)) return driver.Back();
         if (is("background", 0)) return driver.SetInBackground(true);
