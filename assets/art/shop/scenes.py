@@ -51,8 +51,8 @@ with framed("sunrise", 5.8, 2.6) as picture:
     motes(picture, 20, -2.8, 2.8, -0.6, 0.9)
     for at, radius in ((-1.55, -0.42), 0.07), ((-1.22, -0.08), 0.085), ((-0.85, 0.14), 0.1), ((1.05, 0.3), 0.1), ((1.42, 0.08), 0.085):
         orb(picture, at, radius)
-    with picture.group((0, -0.08), scale=1.2):
-        portray(picture, near_leg=(70, -95), far_leg=(-32, -45), near_arm=(-105, -25), far_arm=(118, 12), lean=-4, hair=8)
+    with picture.group((0, -0.16), scale=1.2):
+        portray(picture, near_leg=(70, -95), far_leg=(-32, -45), near_arm=(-62, -20), far_arm=(84, 6), lean=2, hair=8)
 
 with framed("resting", 6.8, 2) as picture:
     picture.cover(picture.vertical(-0.8, 1, "#2f7f94", "#1a4a7c", "#0f2250"))

@@ -66,6 +66,10 @@ def trimmings():
     picture.rect(-1.12, -0.39, 1.12, 0.39, picture.shaded("#0a1a38", "#173d6a"), rx=0.39, stroke=BRASS[3], stroke_width=0.04)
     picture.save("plaque")
 
+    picture = canvas(0.08, 2.6, 100)
+    picture.cover(picture.vertical(-1.3, 1.3, "#050b1e", (0.42, "#050b1ef4"), (0.7, "#050b1e70"), "#050b1e00"))
+    picture.save("shade")
+
     picture = canvas(0.4)
     picture.blob(leaf((-0.14, -0.14), 30, 0.42, 0.19, 30), picture.shaded("#c4c4c4", "#ffffff"))
     picture.save("leaf")

@@ -55,8 +55,8 @@ save_template("RewardGUI", popup(
         "RewardAmount": "Amount", "RewardImage": "Picture", "RewardAmount2": "Amount2", "RewardImage2": "Picture2",
         "RewardAdditionalDetails": "Offer2", "bgdim": "Dim"},
     640, 600, [
-        shine(70, 330),
-        picture("Box", "shop/gift", 0, 76, 240, components=floating(76)),
+        shine(60, 310),
+        picture("Box", "shop/gift", 0, 64, 216, components=floating(64)),
         holder("Offers", 0, -78, [offer(""), offer("2")], sized(400, 70, HorizontalLayoutGroup={})),
         label("Description", 0, -144, 560, 44, "rewardbox_description_claim"),
         button("MainButton", "Claim", 0, -222, 300, "RewardGUIController.ClaimReward", "claim"),

@@ -8,7 +8,7 @@ from templates import save_template
 
 STAR_DELAY, STAR_FLIGHT = 0.3, 0.32
 # The place, the size and the tilt of each star.
-SOCKETS = [((-150, 262), 132, 14), ((0, 290), 172, 0), ((150, 262), 132, -14)]
+SOCKETS = [((-152, 280), 126, 14), ((0, 300), 166, 0), ((152, 280), 126, -14)]
 LEAF_COLOURS = ["#ffd36aff", "#9be38aff", "#fff1bdff", "#5fcf9aff", "#8fdcf0ff"]
 rng = random.Random(7)
 
@@ -42,7 +42,7 @@ def socket(index, place, size, tilt):
 def leaf(index, x):
     """Falls past the screen for ever, swinging and tumbling."""
     seconds, swing, turns = rng.uniform(5, 11), rng.uniform(30, 70), rng.choice([-2, -1, 1, 2])
-    top = 420 + rng.uniform(0, 900)
+    top = 420 + rng.uniform(0, 1) ** 2 * 900
     tracks = {"position.y": [[0, top, "Linear"], [seconds, -420]],
               "position.x": [[seconds * step / 6, x + swing * (-1) ** step] for step in range(7)],
               "angle": [[0, 0, "Linear"], [seconds, 360 * turns]]}
@@ -59,7 +59,8 @@ reward = holder("Reward", 0, -72, [amount("Light", "shop/light"), amount("Life",
     230, 84, Image={"sprite": "shop/plaque"}, HorizontalLayoutGroup={"padding": [0, 0, 12, 0], "spacing": 12},
     HerpElement={"Direction": "Scale", "Duration": 0.25}))
 
-card = holder("Card", 0, -70, [
+card = holder("Card", 0, -80, [
+    picture("Dawn", "ui/glow", 0, 230, 900, color="#ffb04a90", additive=True),
     picture("WideRays", "ui/rays", 0, 220, 1100, color="#ffc04a70", additive=True),
     picture("NearRays", "ui/rays", 0, 220, 760, color="#ffe9a070", additive=True, angle=15),
     part("Panel", "Panel", 0, -8, sized(620, 440), overrides={"Title": {"active": False}, "Sprig": {"active": False}}),
@@ -70,15 +71,15 @@ card = holder("Card", 0, -70, [
     *(socket(index, *settings) for index, settings in enumerate(SOCKETS)),
     reward,
     button("MainButton", "Continue", 0, -166, 320, "VictoryScreenGUIController.HideGUI", "victory_continue"),
-])
+], playing(0.4, {"scale": [[0, scale(0.6)], [0.4, scale(1)]]}, ease="Back"))
 
-double = button("Button", "Double", 0, 0, 400, "VictoryScreenGUIController.OnX2Click", "victory_double", "video")
+double = button("Button", "Double", 0, -308, 400, "VictoryScreenGUIController.OnX2Click", "victory_double", "video")
 double["children"] = [label("Doubled", 0, 0, 0, 44, size=36, minSize=0, wraps=False, color="#ffe596ff"),
                       picture("DoubledLight", "shop/light", 0, 0, 52)]
 
-# The shade hides the level strip, which lies just behind the offer.
-shade = holder("Shade", 0, -20, [], sized(620, 220, Image={"sprite": "ui/shadow"}))
-offer = holder("Offer", 0, -296, [shade, double])
+# It hides the menu's level strip, which lies just behind the offer.
+shade = holder("Shade", 0, 0, [], {"RectTransform": {"anchor": [0.5, 0], "pivot": [0.5, 0], "stretch": [1, 0], "size": [0, 260]},
+                                   "Image": {"sprite": "shop/shade"}})
 
 save_template("VictoryScreenGUI", {
     "active": False,
@@ -88,10 +89,11 @@ save_template("VictoryScreenGUI", {
         "StarFloatInDelay": STAR_DELAY, "StarFloatInDuration": STAR_FLIGHT,
         "StarFloatInStartScale": scale(3), "StarFloatInEndScale": scale(1),
         "RewardValuesBase": "Reward", "LightContainer": "Light", "LifeContainer": "Life",
-        "LightText": "LightAmount", "LifeText": "LifeAmount", "X2Node": "Offer", "X2Text": "Doubled"}},
+        "LightText": "LightAmount", "LifeText": "LifeAmount", "X2Node": "Double", "X2Text": "Doubled"}},
     "children": [
         part("Dim", "Dim"),
-        holder("Content", 0, 0, [holder("Leaves", 0, 0, [leaf(*each) for each in enumerate(scatter(rng, -880, 880, 48))]),
-                                 offer, card], {"HerpElement": {"Direction": "Scale", "Duration": 0.35}}),
+        holder("Content", 0, 0, [shade, holder("Leaves", 0, 0, [leaf(*each) for each in enumerate(scatter(rng, -880, 880, 48))]),
+                                 card, double],
+               {"RectTransform": {"stretch": [1, 1]}, "HerpElement": {"Direction": "Fade", "Duration": 0.3}}),
     ],
 })
