@@ -64,12 +64,10 @@ bool ProveIdlingLoses(Driver& driver, const Route& route) {
 /// Kills her with the developers' key, and goes on as a player would: with a video.
 void DieAndContinue(Driver& driver) {
     EventQueue::NotifyOnKeyDown(KeyCode{'e'});
-    const auto clicksVideo = [&driver] {
-        return std::ranges::any_of(PressableControls(), [&driver](const PressableControl& control) {
-            return control.Name.find("Video") != std::string::npos && driver.Click(control.Name);
-        });
+    const auto clicks = [&driver](std::string_view control) {
+        return driver.Until([&] { return driver.Click(control); }, LongestRefill);
     };
-    if (!driver.Until(clicksVideo, LongestRefill) || !driver.Until([] { return !Heroine().IsDead(); }, LongestRefill)) {
+    if (!clicks("Video") || !clicks("Start") || !driver.Until([] { return !Heroine().IsDead(); }, LongestRefill)) {
         throw std::runtime_error("she did not come back");
     }
 }
@@ -91,7 +89,9 @@ void FinishFrom(Driver& driver, const Route& route, Vector3 checkpoint, int deat
         }
         referee.emplace(driver, route);
     };
-    route.Play(driver);
+    // Without the last line, which expects the stars of a run with no death.
+    route.Play(driver, 0, route.Lines.size() - 1);
+    driver.Until([&] { return referee && referee->HasWon(); }, LongestIdleRun);
     if (!referee) throw std::runtime_error("the route does not pass it");
     referee->RequireWin();
 }
