@@ -48,10 +48,10 @@ dark_orb("MediumBossHomingOrb")
 save("MediumBossSpear", {"MediumBossSpear": {}, "CircleCollider2D": {"isTrigger": True, "radius": 0.3}, "Darkness": {}},
      [sprite("Shaft", "boss/spear", 73, angle=-18), dark_trail(0.2)], layer=DARKNESS_LAYER)
 
-# Wider than the orb, so that whom the orb has touched the patch hurts.
+# Far wider than the orb, or she would outrun it in the step before it hurts.
 save("Terrain_Elements/Darkness/MediumBossSpawnableDarkness",
-     {"MediumBossSpawnableDarkness": {}, "CircleCollider2D": {"isTrigger": True, "radius": 0.6}, "Darkness": {}} |
-     playing(0.35, {"Whirl:scale": [[0, 1, "Back"], [0.35, 1.35]]}),
+     {"MediumBossSpawnableDarkness": {}, "CircleCollider2D": {"isTrigger": True, "radius": 1}, "Darkness": {}} |
+     playing(0.35, {"Whirl:scale": [[0, 1, "Back"], [0.35, 1.6]]}),
      [whirl(4), smoke(12, 1.4), flash("Shock", "ripple", RIM, 4.5, 0.45), burst("Shards", 24, "flake", blend="Alpha", colors=DARKNESS,
                                                                                align=True, speed=[3, 9], size=[0.25, 0.5])],
      layer=DARKNESS_LAYER)

@@ -63,14 +63,15 @@ def airborne(name, rising):
 
 
 def throw():
-    """It rears back with the orb over its head, and lets go after 0.65 seconds."""
-    return clip("throw", 1.15, [
+    """It rears back with the orb, and lets go after 0.7 seconds. The hand is still by then, so every throw starts alike."""
+    reared = bearing(-9, 14, 36, 1.7) | arm_pose("Right", -140, -10, 10)
+    return clip("throw", 1.25, [
         (0, bearing(15, 10, 10) | arm_pose("Right", -20, 30, 0)),
-        (0.4, bearing(-8, 16, 32, 1.5) | arm_pose("Right", -135, -25, -10)),
-        (0.6, bearing(-12, 14, 36, 1.7) | arm_pose("Right", -142, -10, 10)),
-        (0.72, bearing(20, 14, 30, 1.4) | arm_pose("Right", -205, 0, -10)),
-        (0.86, bearing(32, 22, 16) | arm_pose("Right", -280, 10, -20)),
-        (1.15, bearing(19, 12, 10) | arm_pose("Right", -335, 35, 0))])
+        (0.38, bearing(-6, 16, 32, 1.5) | arm_pose("Right", -130, -20, -10)),
+        (0.54, reared), (0.62, reared), (0.7, reared),
+        (0.82, bearing(16, 14, 30, 1.4) | arm_pose("Right", -205, 0, -10)),
+        (0.97, bearing(32, 22, 16) | arm_pose("Right", -280, 10, -20)),
+        (1.25, bearing(19, 12, 10) | arm_pose("Right", -335, 35, 0))])
 
 
 def swipe(side):

@@ -1,0 +1,67 @@
+#include "engine/scene/Scenes.h"
+#include "framework/content/audio/AudioManager.h"
+#include "game/abilities/LightThrowOrb.h"
+#include "game/elements/DestroyableDarkness.h"
+#include "game/heroine/HeroineTest.h"
+#include "game/save/SylvaDataController.h"
+
+namespace Sylva {
+namespace {
+
+class LightBlast : public HeroineTest {
+protected:
+    static constexpr int WithLightBlast = 3;
+
+    ~LightBlast() override { EXPECT_EQ(Log::ErrorCount(), 0); }
+
+    /// Returns once there is something to shoot at.
+    void Face(std::string_view darkness) {
+        Enter(Format("{0}\n{1}", Plain, darkness), WithLightBlast);
+        Play("until controls has Shoot");
+    }
+
+    static DestroyableDarkness& Darkness(int index) { return *Scenes::FindComponents<DestroyableDarkness>().at(index); }
+    static size_t Arrows() { return Scenes::FindComponents<LightThrowOrb>().size(); }
+};
+
+TEST_F(LightBlast, ItHitsTheNearestAndSpendsNothingWhileThatIsStillAhead) {
+    Face("destroyable 22\ndestroyable 19 hits=2");
+    Play("until x > 11\nclick Shoot\nwait 0.9");
+    EXPECT_FLOAT_EQ(Darkness(1).GetTransform().LocalScale().x, 0.5f);
+
+    Play("click Shoot\nclick Shoot\nwait 0.7\nexpect light == 90");
+    EXPECT_FALSE(Darkness(1).IsActive);
+    EXPECT_TRUE(Darkness(0).IsActive);
+}
+
+TEST_F(LightBlast, ARespawnRecallsTheArrowAndSilencesIt) {
+    const auto isHeard = [] {
+        return std::ranges::any_of(AudioManager::AudioSources(), [](const auto& player) {
+            return player->isPlaying() && player->item->Name.find("arrow_fly") != std::string::npos;
+        });
+    };
+
+    Face("destroyable 20");
+    Play("click Shoot");
+    Heroine().OnGameRestarted(/*needKill*/ true);
+    Play("wait 0.45");
+    ASSERT_EQ(Arrows(), 1);
+    ASSERT_TRUE(isHeard());
+
+    Play("until dead == false\nwait 0.3");
+    EXPECT_EQ(Arrows(), 0);
+    EXPECT_FALSE(isHeard());
+    Play("wait 1");
+    EXPECT_TRUE(Darkness(0).IsActive);
+}
+
+TEST_F(LightBlast, WithTooLittleLightTheGameWaitsForThePopupAndTheShop) {
+    Face("destroyable 20");
+    SylvaDataController::AddLight(-97);
+    Play("click Shoot\nwait 1\nexpect timeScale == 0\nclick Dismiss\nuntil timeScale == 1 1");
+    Play("click Shoot\nwait 1\nclick OK\nwait 1\nexpect screens has BuyGUIController\nexpect timeScale == 0");
+    Play("click Close\nuntil timeScale == 1 1\nexpect light == 3");
+}
+
+} // namespace
+} // namespace Sylva
