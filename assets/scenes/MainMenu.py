@@ -48,7 +48,8 @@ def scenery():
 def gate(level, place):
     longitude, latitude = map(degrees, planet.coordinates(place))
     picture = "first_tree" if level == 0 else "boss_gate" if level in planet.BOSS_GATES else "gate"
-    components = {**card(picture, shows="Shining"), "BoxCollider3D": {"center": [0, 0.25, -0.35], "size": [1.3, 1.6, 0.7]}}
+    components = {**card(picture, shows="Shining"),
+                  "BoxCollider3D": {"center": [0, 0.25, -0.35], "size": [1.3, 1.6, 0.7]}}
     if level > 0:
         components["LevelInfo"] = {"LevelNumber": level}
     sparks = {"sprite": "menu/twinkle", "material": "Menu/Sparks", "order": SPARKS, "space": "Local", "prewarm": True,
@@ -68,18 +69,21 @@ def camera():
     twinkles = {"sprite": "menu/twinkle", "order": MOON, "blend": "Additive", "space": "Local", "prewarm": True,
                 "rate": 7, "lifetime": [2, 4], "box": [52, 22], "size": [0.2, 0.65], "alphaOverLifetime": [0, 0.9, 0],
                 "sizeOverLifetime": [0.5, 1, 0.5], "colors": ["#ffffff", "#bfe0ff", LIGHT[2]]}
-    eye = node("Eye", {"Camera": {"orthographic": False, "fieldOfView": FIELD_OF_VIEW, "nearClip": 2}, "AudioListener": {}}, [
+    eye = node("Eye",
+               {"Camera": {"orthographic": False, "fieldOfView": FIELD_OF_VIEW, "nearClip": 2}, "AudioListener": {}}, [
         node("Twinkles", {"ParticleSystem": twinkles}, position=[0, 0, 30]),
         node("Moon", {"SpriteRenderer": {"sprite": "menu/moon", "order": MOON}}, position=[-11.3, 4.6, 29], scale=2.3),
     ], position=[0, 0, -EYE_DISTANCE], euler=[-PITCH, 0, 0])
     # Stops a tap from reaching the gates on the far side.
-    horizon = node("Horizon", {"BoxCollider3D": {"size": [20, 20, 0.1]}}, position=[0, 0, -RADIUS ** 2 / EYE_DISTANCE + 0.5])
+    horizon = node("Horizon", {"BoxCollider3D": {"size": [20, 20, 0.1]}},
+                   position=[0, 0, -RADIUS ** 2 / EYE_DISTANCE + 0.5])
     return node("MainCam", children=[node("Tilt", euler=[-TILT, 0, 0], children=[
         eye, horizon, atmosphere("PlanetGlowBlack", "dark"), atmosphere("PlanetBright", "bright", active=False),
     ])], euler=[round(degrees(planet.coordinates(planet.GATES[0])[1]), 2), 0, 0])
 
 
-marker = node("PlayButton", {"CirclePulsator": {"pulseDuration": 0.6, "StartScale": [1, 1, 1], "TargetScale": [1.1, 1.1, 1.1]},
+marker = node("PlayButton",
+              {"CirclePulsator": {"pulseDuration": 0.6, "StartScale": [1, 1, 1], "TargetScale": [1.1, 1.1, 1.1]},
                              **card("play", order=MARKER, offset=[0, 0.88], shows="Shining"),
                              "BoxCollider3D": {"center": [0, 0.95, -1], "size": [0.9, 0.9, 0.7]}}, active=False)
 controller = {"RotationSpeed": 48, "RotationDragRate": 0.9, "playButton": "PlayButton", "MainCam": "MainCam",

@@ -53,7 +53,8 @@ def poplar(name, height, leaves, bark):
     with drawing(name, 0.3, height + 0.1) as picture:
         trunk(picture, height * 0.4, 0.028, bark)
         for layer, tone in enumerate(leaves):
-            picture.blob(leaf((0.022 * layer, 0.1 + 0.09 * layer), 90, height * (0.88 - 0.14 * layer), 0.34 - 0.07 * layer), tone)
+            picture.blob(leaf((0.022 * layer, 0.1 + 0.09 * layer), 90, height * (0.88 - 0.14 * layer),
+                              0.34 - 0.07 * layer), tone)
 
 
 def fir(name, height, leaves, bark):
@@ -62,9 +63,12 @@ def fir(name, height, leaves, bark):
         for share in spread(0, 1, 4):
             hem, half = height * (0.16 + 0.54 * share), height * (0.29 - 0.16 * share)
             tip = (0, hem + height * (0.38 - 0.08 * share))
-            skirt = [(x, hem - 0.05 * height * (k % 2) - 0.02 * cos(x / half * 1.5)) for k, x in enumerate(spread(half, -half, 7))]
-            tones = ramp(leaves, 0.05 + 0.2 * share), (0.5, ramp(leaves, 0.3 + 0.25 * share)), ramp(leaves, 0.75 + 0.25 * share)
-            picture.polygon(rounded([tip, *skirt], 0.015), picture.linear((-half, hem), (half * 0.8, hem + half * 0.5), *tones))
+            skirt = [(x, hem - 0.05 * height * (k % 2) - 0.02 * cos(x / half * 1.5)) for k,
+                     x in enumerate(spread(half, -half, 7))]
+            tones = ramp(leaves, 0.05 + 0.2 * share), (0.5, ramp(leaves, 0.3 + 0.25 * share)), ramp(leaves,
+                                                                                                    0.75 + 0.25 * share)
+            picture.polygon(rounded([tip, *skirt], 0.015),
+                            picture.linear((-half, hem), (half * 0.8, hem + half * 0.5), *tones))
 
 
 def bush(name, leaves, berries):
@@ -80,7 +84,8 @@ def peak(name, rock, cap, lava=None):
         for x, height, half in ((0.42, 0.66, 0.46), (-0.08, 1.15, 0.66), (-0.5, 0.5, 0.4)):
             top, foot = (x, height), -0.15
             ridge = [top, (x + half * 0.1, height * 0.7), (x - half * 0.1, height * 0.45), (x + half * 0.18, foot)]
-            right = [(x + half, foot), (x + half * 0.62, height * 0.36), (x + half * 0.42, height * 0.48), (x + 0.05, height - 0.02)]
+            right = [(x + half, foot), (x + half * 0.62, height * 0.36), (x + half * 0.42, height * 0.48),
+                     (x + 0.05, height - 0.02)]
             outline = [*right, top, (x - half * 0.35, height * 0.62), (x - half * 0.5, height * 0.5), (x - half, foot)]
             with picture.group(clip=straight(rounded(outline, 0.03))):
                 picture.cover(picture.vertical(0, height, rock[2], rock[3]))
@@ -95,15 +100,18 @@ def peak(name, rock, cap, lava=None):
 
 def windmill():
     with drawing("heights_mill", 0.3, 1) as picture:
-        picture.blob([(-0.2, 0), (-0.2, 0), (-0.12, 0.68), (-0.12, 0.68), (0.12, 0.68), (0.12, 0.68), (0.2, 0), (0.2, 0), (0, -0.05)],
+        picture.blob([(-0.2, 0), (-0.2, 0), (-0.12, 0.68), (-0.12, 0.68), (0.12, 0.68), (0.12, 0.68), (0.2, 0),
+                      (0.2, 0), (0, -0.05)],
                      picture.linear((-0.2, 0), (0.2, 0), "#b98a80", "#ffeccb", "#fff8e4"))
-        picture.polygon(rounded([(-0.19, 0.65), (0, 0.93), (0.19, 0.65)], 0.03), picture.linear((-0.2, 0), (0.2, 0), "#7c2a30", "#e0583a"))
+        picture.polygon(rounded([(-0.19, 0.65), (0, 0.93), (0.19, 0.65)], 0.03),
+                        picture.linear((-0.2, 0), (0.2, 0), "#7c2a30", "#e0583a"))
         picture.path("M-.05 -.04V.12a.05 .05 0 0 0 .1 0V-.04Z", BRASS[1])
         picture.circle((0, 0.36), 0.035, LIGHT[0])
     with drawing("heights_sails", 0.5, 0.5, below=0.5) as picture:
         for angle in range(0, 360, 90):
             with picture.group(angle=angle):
-                picture.polygon([(0.12, 0), (0.46, 0), (0.46, 0.13), (0.12, 0.08)], BRASS[4], stroke=BRASS[2], stroke_width=0.012)
+                picture.polygon([(0.12, 0), (0.46, 0), (0.46, 0.13), (0.12, 0.08)], BRASS[4], stroke=BRASS[2],
+                                stroke_width=0.012)
                 picture.line([(0, 0), (0.47, 0)], BRASS[1], 0.02)
         picture.circle((0, 0), 0.04, BRASS[1])
 
@@ -123,7 +131,8 @@ def meadow(palette):
             picture.circle(head, 0.012, LIGHT[0])
     with drawing("meadow_hill", 0.8, 0.6, below=0.15) as picture, picture.dissolved(-0.14, 0.12):
         for x, height, half in ((0.25, 0.52, 0.5), (-0.28, 0.36, 0.48)):
-            picture.blob([(x - half, -0.2), (x - half * 0.55, height * 0.65), (x, height), (x + half * 0.55, height * 0.65), (x + half, -0.2)],
+            picture.blob([(x - half, -0.2), (x - half * 0.55, height * 0.65), (x, height),
+                          (x + half * 0.55, height * 0.65), (x + half, -0.2)],
                          picture.linear((x - half * 0.6, 0), (x + half * 0.4, height), "#3a9a6a", "#7bcb6c", "#d4f494"))
 
 
@@ -137,11 +146,13 @@ def wood(palette):
 
 def marsh(palette):
     leaves = ["#0f2c60", "#17508a", "#2482ac", "#5cc8d8"]
-    for name, caps in (("marsh_cap_0", [(0, 0.62, 0.32), (0.22, 0.22, 0.13)]), ("marsh_cap_1", [(-0.06, 0.34, 0.19), (0.14, 0.17, 0.11)])):
+    for name, caps in (("marsh_cap_0", [(0, 0.62, 0.32), (0.22, 0.22, 0.13)]),
+                       ("marsh_cap_1", [(-0.06, 0.34, 0.19), (0.14, 0.17, 0.11)])):
         with drawing(name, 0.65, 1.2, below=0.2) as picture:
             for x, height, radius in caps:
                 picture.glow((x, height), radius * 1.5, palette.spark, 0.6)
-                flora.toadstool(picture, rng, (x, 0), height, radius, "#bfeef4", ["#8ff4ff", "#2aa8e8", "#2f62d0"], "#e8ffff")
+                flora.toadstool(picture, rng, (x, 0), height, radius, "#bfeef4", ["#8ff4ff", "#2aa8e8", "#2f62d0"],
+                                "#e8ffff")
     with drawing("marsh_willow", 0.55, 1.1) as picture:
         trunk(picture, 0.6, 0.055, palette.bark[:2])
         for x in scatter(rng, -0.38, 0.38, 17):
@@ -194,7 +205,8 @@ def darkness():
 def clouds():
     for index, half in enumerate((0.62, 0.42)):
         with drawing(f"cloud_{index}", 0.9, 0.6, below=0.05) as picture, picture.dissolved(-0.04, 0.16):
-            puffs = [((x, 0.1), (0.3 - 0.3 * abs(x)) * rng.uniform(0.7, 1.15) * (0.5 + half)) for x in spread(-half, half, 6)]
+            puffs = [((x, 0.1), (0.3 - 0.3 * abs(x)) * rng.uniform(0.7, 1.15) * (0.5 + half))
+                     for x in spread(-half, half, 6)]
             for (x, y), radius in puffs:
                 picture.circle((x, y), radius, picture.vertical(0, 0.36, "#c4dcf0", "#ffffff"))
 
@@ -208,14 +220,19 @@ def gate(name, horned):
     with drawing(name, 0.75, 1.3, below=0.3, ppu=190) as picture:
         picture.glow((0, 0.42), 0.72, LIGHT[1], 0.7)
         for side in (-1, 1) if horned else ():
-            picture.polygon(ribbon(curl((side * 0.24, 0.66), 90 - side * 70, 0.48, side * 95), (0.15, 0)), stone[2], stroke=stone[0], stroke_width=0.018)
-        picture.polygon(rounded([(-0.44, -0.08), (-0.41, 0.05), (0.41, 0.05), (0.44, -0.08)], 0.04), picture.shaded(stone[0], stone[1], stone[2]))
-        picture.blob(arch(0.34, 0.46, 0.94), picture.linear((-0.34, 0.3), (0.34, 0.55), *stone[1:]), stroke=stone[0], stroke_width=0.022)
+            picture.polygon(ribbon(curl((side * 0.24, 0.66), 90 - side * 70, 0.48, side * 95), (0.15, 0)), stone[2],
+                            stroke=stone[0], stroke_width=0.018)
+        picture.polygon(rounded([(-0.44, -0.08), (-0.41, 0.05), (0.41, 0.05), (0.44, -0.08)], 0.04),
+                        picture.shaded(stone[0], stone[1], stone[2]))
+        picture.blob(arch(0.34, 0.46, 0.94), picture.linear((-0.34, 0.3), (0.34, 0.55), *stone[1:]), stroke=stone[0],
+                     stroke_width=0.022)
         with picture.group(clip=smooth(arch(0.34, 0.46, 0.94))):
             for angle in (-20, 12, 48, 132, 168, 200):
                 picture.line([(0, 0.36), toward((0, 0.36), angle, 0.7)], stone[0], 0.012, opacity=0.6)
-        picture.blob(arch(0.205, 0.42, 0.75), picture.radial((0, 0.25), 0.5, "#ffffff", *reversed(LIGHT)), stroke=stone[0], stroke_width=0.018)
-        picture.polygon(star((0, 0.87), 0.1, 0.055, 4), "#ff6a4a" if horned else LIGHT[1], stroke=stone[0], stroke_width=0.014)
+        picture.blob(arch(0.205, 0.42, 0.75), picture.radial((0, 0.25), 0.5, "#ffffff", *reversed(LIGHT)),
+                     stroke=stone[0], stroke_width=0.018)
+        picture.polygon(star((0, 0.87), 0.1, 0.055, 4), "#ff6a4a" if horned else LIGHT[1], stroke=stone[0],
+                        stroke_width=0.014)
         for side in (-1, 1):
             crown(picture, (side * 0.37, 0.06), 0.1, 0.085, PALETTES["meadow"].leaves[1:])
 
