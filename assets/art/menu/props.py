@@ -191,8 +191,10 @@ def blight(palette):
 def darkness():
     for index, height in enumerate((0.75, 0.55, 0.42)):
         with drawing(f"thorns_{index}", 0.6, 0.9, below=0.15) as picture, picture.dissolved(-0.08, 0.12):
-            spikes = [ribbon(curl((x * height, -0.1), 90 - x * 75, height * (1.15 - abs(x) * 1.3) * rng.uniform(0.8, 1.1), rng.uniform(-40, 40)), (0.2, 0))
-                      for x in spread(-0.36, 0.36, 5)]
+            spikes = []
+            for x in spread(-0.36, 0.36, 5):
+                length = height * (1.15 - abs(x) * 1.3) * rng.uniform(0.8, 1.1)
+                spikes.append(ribbon(curl((x * height, -0.1), 90 - x * 75, length, rng.uniform(-40, 40)), (0.2, 0)))
             for spike in spikes:
                 picture.polygon(spike, DARKNESS[2], stroke=fade(DARKNESS[2], 0.8), stroke_width=0.022)
             for spike in spikes:
