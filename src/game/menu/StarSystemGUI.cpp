@@ -58,6 +58,8 @@ void StarSystemGUI::SetRewardTexts() {
             PoolManagement::ObjectPool::Spawn<StarTextController>("GUI/StarTextBase", Vector3()));
         label->SetValues(level);
         label->GetTransform().SetParent(&GetTransform(), false);
+        // Behind the total, which stays the last child.
+        label->GetTransform().SetSiblingIndex(level - 1);
     }
 }
 
