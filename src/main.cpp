@@ -1,12 +1,23 @@
 #include "engine/Application.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/Texture.h"
 #include "engine/platform/Window.h"
 #include "framework/services/desktop/DesktopServices.h"
 #include "game/Sylva.h"
 #include "game/app/RTInvoker.h"
 
 #include <random>
+
+namespace {
+
+void ShowIcon(Engine::Window& window) {
+    const auto file = Engine::Resources::ReadBytes("Textures/title/icon.png");
+    if (const auto icon = file ? Engine::Texture::Decode(*file) : nullptr) window.SetIcon(*icon);
+}
+
+} // namespace
 
 int main() {
     using namespace Sylva;
@@ -15,6 +26,7 @@ int main() {
         Window window("Sylva");
         const SystemClock clock;
         Application::Start(clock, std::random_device()());
+        ShowIcon(window);
         Audio::OpenSpeakers();
         UseDesktopServices(Addresses::Open);
         RTInvoker::Boot();

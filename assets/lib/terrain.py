@@ -17,6 +17,8 @@ from svg import Picture, smooth, straight
 
 PPU = 80
 FACE_DEPTH = 5
+# How far the stones of a face may reach over its neighbour.
+FACE_LAP = 0.65
 CLIFF_HEIGHT = 5
 # Name and width of each piece that comes in several sizes.
 FACES = {"face1": 3.6, "face2": 3.6, "face3": 3.6, "face4": 1.6}
@@ -27,6 +29,12 @@ LEDGES = {"ledge1": 2.5, "ledge2": 4.5}
 
 def island_depth(width):
     return 0.8 + width * 0.27
+
+
+def squeezed(outline, left, right):
+    """The stone, made narrower if it must be to fit. Cutting it off instead would draw a seam down the rock."""
+    low, high = min(x for x, _ in outline), max(x for x, _ in outline)
+    return [(lerp(max(low, left), min(high, right), (x - low) / (high - low)), y) for x, y in outline]
 
 
 @dataclass
@@ -100,16 +108,14 @@ class Terrain:
         return max(0, 1 + y / FACE_DEPTH) ** 1.05
 
     def _face(self, rng, half):
-        def jut(outline):
-            reach = min(half + 0.65, max(half, min(abs(x) for x, _ in outline) + 0.3) + rng.uniform(0, 0.4))
-            return [(min(max(x, -reach), reach), y) for x, y in outline]
-
-        picture = Picture(-half - 0.7, -FACE_DEPTH, half + 0.7, 0, PPU)
-        bounds = [(-half - 0.65, -FACE_DEPTH), (half + 0.65, -FACE_DEPTH), (half + 0.65, -0.12), (-half - 0.65, -0.12)]
-        picture.rect(0.4 - half, -FACE_DEPTH, half - 0.4, -0.12,
+        reach, beyond = half + FACE_LAP, half + 3 * self.stone[0]
+        picture = Picture(-reach - 0.05, -FACE_DEPTH, reach + 0.05, 0, PPU)
+        bounds = [(-beyond, -FACE_DEPTH), (beyond, -FACE_DEPTH), (beyond, -0.12), (-beyond, -0.12)]
+        picture.rect(FACE_LAP - half, -FACE_DEPTH, half - FACE_LAP, -0.12,
                      picture.shaded(*(ramp(self.palette.rock, lit) for lit in (0, 0.2))))
-        self._stones(picture, rng, bounds, lambda x, y: abs(x) < half + 0.4 and y > 0.6 - FACE_DEPTH, self._daylight,
-                     jut)
+        last = half + 0.38 * self.stone[0]
+        self._stones(picture, rng, bounds, lambda x, y: abs(x) < last and y > 0.6 - FACE_DEPTH, self._daylight,
+                     lambda outline: squeezed(outline, -reach, reach))
         self.inlay(picture, rng, -half + 0.2, half - 0.2, FACE_DEPTH - 1.2)
         return picture
 
@@ -117,10 +123,10 @@ class Terrain:
         """The stones of a cliff that faces left."""
 
         def jut(outline):
-            outer, inner = rng.uniform(-0.08, 0.2), rng.uniform(1, 1.4)
-            return [(outer + rng.uniform(-0.05, 0.05) if x < 0.01 else min(x, inner), y) for x, y in outline]
+            outer = rng.uniform(-0.08, 0.2)
+            return squeezed([(outer + rng.uniform(-0.05, 0.05) if x < 0.01 else x, y) for x, y in outline], -0.2, 1.4)
 
-        bounds = [(0, bottom), (1.4, bottom), (1.4, top), (0, top)]
+        bounds = [(0, bottom), (4, bottom), (4, top), (0, top)]
         self._stones(picture, rng, bounds, lambda x, y: x < 0.95, light, jut)
 
     def _cap(self, rng):

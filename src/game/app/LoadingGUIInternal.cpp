@@ -43,6 +43,16 @@ void BuildNewScene() {
 
 } // namespace
 
+void LoadingGUIInternal::Describe(Fields<LoadingGUIInternal>& fields) {
+    fields.Add("bgdim", &LoadingGUIInternal::bgdim);
+    fields.Add("Emblem", &LoadingGUIInternal::Emblem);
+}
+
+void LoadingGUIInternal::LateUpdate() {
+    // Squared, so that it has gone before the scene shows through.
+    if (Emblem) Emblem->Alpha = bgdim->Alpha() * bgdim->Alpha();
+}
+
 Routine LoadingGUIInternal::Initialize() {
     return Fade(0, 1, MID_ON_FADE_IN_FINISH);
 }

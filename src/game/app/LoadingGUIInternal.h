@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "framework/runtime/behaviours/ZephSingleton.h"
 #include "framework/runtime/callbackmanager/CallbackBehaviour.h"
@@ -12,7 +13,7 @@ namespace Sylva {
 class LoadingGUIInternal final : public CallbackBehaviour<ZephSingleton<LoadingGUIInternal>>, public ILoadingGUI {
 public:
     static constexpr std::string_view TypeName = "LoadingGUIInternal";
-    static void Describe(Fields<LoadingGUIInternal>& fields) { fields.Add("bgdim", &LoadingGUIInternal::bgdim); }
+    static void Describe(Fields<LoadingGUIInternal>& fields);
     enum { MID_ON_FADE_IN_FINISH, MID_ON_FADE_OUT_FINISH };
 
     /// The cover is clear from the start, since the scene is drawn once or twice before its fade begins.
@@ -24,8 +25,12 @@ public:
     void OnCallback(int methodID, float time) override;
 
     Ref<Graphic> bgdim;
+    /// What lies on the cover, and fades with it.
+    Ref<CanvasGroup> Emblem;
 
 private:
+    void LateUpdate() override;
+
     Routine Fade(float from, float to, int endMethodID);
 
     bool isFadingInProgress = false;
