@@ -19,6 +19,8 @@ SWAYS = {"tree1": (0.7, 6.1), "tree2": (0.9, 5.3), "tree3": (1.2, 4.3), "plant1"
 
 # Picture, how closely it follows the camera across and up, the most that it slides up or down, and its order.
 LAYERS = [("far", [0.94, 0.96], 0.5, -90), ("mid", [0.82, 0.91], 1, -85), ("near", [0.62, 0.84], 1.5, -80)]
+# High in a jump she has the ground at the foot of the view, so the plants in front stay low and let edges show through.
+FRONT_HEIGHT, FRONT_TINT = -6.7, "#ffffff80"
 
 # How the motes of each region move: pollen, spores, fireflies, wind-blown seeds and embers.
 MOTES = {
@@ -53,8 +55,8 @@ def air(region):
         "colors": [palette.spark, palette.petals[1]], "order": -20, **MOTES[region]}})
     for index, (x, period) in enumerate(((-6, 47), (14, 31)), 1):
         yield node(f"Front{index}", {"Parallax": {
-            "sprite": f"{region}/front{index}", "follow": [-0.35, 0.9], "offset": [x, -5.9], "maxShift": 0.8,
-            "period": period, "order": 90}})
+            "sprite": f"{region}/front{index}", "follow": [-0.35, 0.9], "offset": [x, FRONT_HEIGHT], "maxShift": 0.2,
+            "color": FRONT_TINT, "period": period, "order": 90}})
 
 
 def scenery(region, picture, order):
