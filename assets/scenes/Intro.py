@@ -1,6 +1,6 @@
 """The story before the first level, in five panels."""
 
-from _stage import (CROWN, FANFARE, STANDING, Panel, archery, boss, crown, gloom, looming, rays, run, save_story, shoot,
+from _stage import (CROWN, FANFARE, SHATTER, STANDING, Panel, archery, boss, crown, gloom, looming, rays, run, save_story, shoot,
                     somersault, spark, standing, starburst, sylva, thorns)
 from palettes import DARKNESS, LIGHT
 from poses import pose
@@ -62,7 +62,7 @@ def darkness():
         burst("Leaves", 160, "flake", blend="Alpha", box=[7, 2.4], speed=[1, 6], drag=1.6, gravity=[-0.5, -1.4], spin=[-240, 240],
               lifetime=[1.5, 3.2], size=[0.14, 0.3], alphaOverLifetime=[1, 1, 0])]))
     panel.shake(blow)
-    panel.sound(blow, "darkness_explode")
+    panel.sound(blow, SHATTER)
     for index, (x, size) in enumerate(((5.4, 1.5), (9.4, 1.7), (-2.6, 1), (-6, 1.4), (-10, 1.7))):
         name, start = f"Thorns{index}", blow + 0.2 + abs(x - 5) * 0.09
         panel.add(thorns(name, x))
@@ -124,7 +124,7 @@ def bow():
     panel.key("Thorns:active", (0, True, "Step"), (hit + 0.25, False))
     panel.at(hit, starburst("Hit", (x + 3.3, 0.5), 5))
     panel.at(hit, burst("Shreds", 40, "flake", position=(x + 3.4, 0.4), blend="Alpha", colors=DARKNESS, box=[2.4, 0.5], spin=[-300, 300]))
-    panel.sound(hit, "darkness_explode")
+    panel.sound(hit, SHATTER)
     panel.caption("story_bow", 0.6, 6)
     return panel
 

@@ -1,6 +1,6 @@
 """The ending, in one long panel: she brings the light home, the tree blooms and the darkness burns away."""
 
-from _stage import (CROWN, FANFARE, Panel, archery, boss, crown, looming, on_canvas, run, save_story, shoot, somersault,
+from _stage import (CROWN, FANFARE, SHATTER, Panel, archery, boss, crown, looming, on_canvas, run, save_story, shoot, somersault,
                     standing, starburst, sylva, thorns)
 from palettes import DARKNESS
 from shapes import toward
@@ -47,7 +47,7 @@ def bring_the_light_home():
 
     panel.key("Crown:active", (0, False, "Step"), (BLOOM, True))
     panel.key("Crown:scale", (BLOOM, 0.2, "Back"), (BLOOM + 1, 1))
-    panel.at(BLOOM, starburst("Bloom", CROWN, 22))
+    panel.at(BLOOM, starburst("Bloom", CROWN, 15))
     panel.shake(BLOOM)
     panel.sound(BLOOM, "end_gate_effect")
     panel.daylight((BLOOM, False), (BLOOM + 2.6, True))
@@ -66,7 +66,7 @@ def burn_the_darkness():
     panel.sound(RELEASE - 1.3, "boss_roar_homing")
     panel.key("Boss:RendererGroup.color.a", (BLOOM + 0.6, 1), (BLOOM + 1.3, 0))
     burn("Boss", BLOOM + 1.3, (BOSS_X + 0.5, 2.8), [4, 5.5], 320)
-    panel.sound(BLOOM + 1, "darkness_explode")
+    panel.sound(BLOOM + 1, SHATTER)
     for index, (x, size) in enumerate(((2.2, 1), (5.6, 1.5), (9.6, 1.7))):
         name, time = f"Thorns{index}", BLOOM + 0.3 + x * 0.1
         panel.add(thorns(name, x))

@@ -23,6 +23,7 @@ PLANTS = [("Tree2", -8.6), ("Bush1", -6.6), ("Plant1", -5.2), ("Rock2", -3.9), (
           ("Plant1", 17.6), ("Tree2", 26.5), ("Bush1", 23), ("Plant3", 25), ("Rock1", 27.5)]
 SOUNDS = "Assets/Resources/SFX/{}.wav"
 FANFARE = "Assets/Audio/SFX/new_ability.wav"
+SHATTER = "darkness_explode"
 
 
 def playing(shown, **settings):
@@ -67,7 +68,7 @@ class Panel:
         self.key(f"{effect['name']}:active", (0, False, "Step"), (time, True))
 
     def sound(self, time, name):
-        self.cues.append((time, name if "/" in name or name == "darkness_explode" else SOUNDS.format(name)))
+        self.cues.append((time, name if name in (FANFARE, SHATTER) else SOUNDS.format(name)))
 
     def camera(self, *keys):
         """Each key is a time, the point looked at, half the height of the view and perhaps an ease."""
@@ -79,15 +80,16 @@ class Panel:
         self.key("Lens:position.y", *((time + step * 0.06, 0.14 * (-0.72) ** step if 0 < step < 10 else 0) for step in range(11)))
 
     def daylight(self, *keys):
-        """Each key is a time, and whether it is day."""
+        """One key, or the two of a change. Each is a time, and whether it is day."""
         for time, is_day in keys:
             self.key("Night:Sky.color.a", (time, 0 if is_day else 1))
             for target, tint in NIGHT_TINTS.items():
                 self.key(f"{target}.color", (time, "#ffffff" if is_day else tint))
         # A sky that nobody sees still costs a screen of fill.
-        for sky, is_day in ("Sky", True), ("Night", False):
-            if all(day != is_day for _, day in keys):
-                self.key(f"{sky}:active", (0, False))
+        (start, was_day), (end, is_day) = keys[0], keys[-1]
+        for sky, by_day in ("Sky", True), ("Night", False):
+            changing = [(start, True, "Step"), (end, is_day == by_day)] if was_day != is_day else []
+            self.key(f"{sky}:active", (0, was_day == by_day, "Step"), *changing)
 
     def caption(self, key, start, end):
         self.overlay.append(label(key, key, 36, LIGHT[2] + "00", (0, 72), anchor=[0.5, 0], size=[980, 56]))
@@ -121,7 +123,9 @@ class Panel:
 def save_story(name, controller, panels, **settings):
     """Writes the scene. Its music fades as the last panel ends."""
     panels[-1].events.append([panels[-1].seconds - 1, "Stop", "0"])
-    music = sound_player(["Assets/Resources/Music/main_menu.wav"], PlayOnEnable=True, FadeDuration=1)
+    music = sound_player(["Assets/Resources/Music/main_menu.wav"], FadeDuration=1)
+    # Not at once: a sound that starts before this scene is the active one ends with the loading cover.
+    music |= playing(clip("music", 1, [], events=[[0.4, "Play", "0"]]))
     camera = node("Camera", {"Camera": {"backgroundColor": BLACKOUT}, "AudioListener": {}}, position=[0, 0, -9])
     story = node(name, {f"{name}Controller": {controller: [panel.name for panel in panels]}} | music,
                  [panel.build(**settings) for panel in panels])
@@ -145,7 +149,7 @@ def crown():
     glints = particles("Glints", "twinkle", (0, 0.6), rate=14, box=[7.5, 2.6], speed=[0, 0.2], lifetime=[0.8, 1.6],
                        size=[0.2, 0.5], prewarm=True, alphaOverLifetime=[0, 1, 0])
     foliage = node("Foliage", {"SpriteRenderer": {"sprite": "story/crown", "order": -9}} | looping(5, {"angle": swaying(5, -0.5, 0.5)}))
-    return node("Crown", {"RendererGroup": {}}, [rays("Rays", 7, LIGHT[1] + "70", -42), halo("Shine", LIGHT[0] + "b0", 12, -41),
+    return node("Crown", {"RendererGroup": {}}, [rays("Rays", 7, LIGHT[1] + "70", -42), halo("Shine", LIGHT[0] + "b0", 9, -41),
                                                  foliage, leaves, glints], position=list(CROWN))
 
 
@@ -169,7 +173,7 @@ def thorns(name, x, size=1):
 def gloom(name):
     """Smoke that rolls in over the sky from the right."""
     return node(name, {"ParticleSystem": {
-        "sprite": "boss/smoke", "box": [8, 9], "rate": 5, "lifetime": [3, 4], "speed": [0.6, 1.6], "direction": 170, "spread": 30,
+        "sprite": "boss/smoke", "box": [8, 9], "rate": 3, "lifetime": [3, 4], "speed": [0.6, 1.6], "direction": 170, "spread": 30,
         "size": [2.5, 4.5], "spin": [-20, 20], "colors": DARKNESS[:2], "alphaOverLifetime": [0, 0.6, 0.5, 0], "order": -45}},
         position=[8, 4])
 
