@@ -1,4 +1,4 @@
-"""The game's name, and the night that it stands in. The first frame waits for this atlas, so it is kept small."""
+"""The game's name, and the night that it stands in. This atlas is read as the game starts, so it is kept small."""
 
 from random import Random
 
