@@ -69,6 +69,7 @@ constexpr Field AllFields[] = {
     {"completed", [] { return Saved(SylvaDataController::GetCompletedLevels); }},
     {"stars",
      [] { return Saved([] { return SylvaDataController::GetStars(AppController::Instance().CurrentLevel); }); }},
+    {"totalStars", [] { return Saved(SylvaDataController::GetTotalStars); }},
     {"timeScale", [] { return Number(Time::TimeScale()); }},
     {"errors", [] { return Number(Log::ErrorCount()); }},
     {"screens", [] { return FieldValue(OpenScreens()); }},
