@@ -2,7 +2,6 @@
 
 #include "drive/GameState.h"
 #include "engine/Application.h"
-#include "engine/FrameLoop.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Format.h"
 #include "engine/graphics/Graphics.h"
@@ -22,8 +21,6 @@
 #include "game/tables/LoadingHandlerGenerated.h"
 #include "levels/LevelCompiler.h"
 
-#include <filesystem>
-
 namespace Sylva::Drive {
 namespace {
 
@@ -40,12 +37,6 @@ constexpr std::pair<int, bool SylvaData::*> Abilities[] = {
     {7, &SylvaData::HasAbilityLJ},
     {12, &SylvaData::HasAbilityGlide},
 };
-
-std::string MakeTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "sylva-drive-XXXXXX";
-    if (!mkdtemp(path.data())) throw std::runtime_error("There is no place for a temporary folder.");
-    return path;
-}
 
 void ProvideMap(const std::string& file, int level) {
     const std::string text = FileHelper::ReadAllText(file);
@@ -82,31 +73,28 @@ std::optional<Vector2> PlaceOf(std::string_view name) {
 
 } // namespace
 
-Driver::Driver(Options given)
-    : options(std::move(given)), ownsDataFolder(options.DataFolder.empty()), jitter(options.Seed) {
+Driver::Driver(Options given) : options(std::move(given)), jitter(options.Seed) {
     if (!options.MapFile.empty()) ProvideMap(options.MapFile, options.Level);
-    if (ownsDataFolder) options.DataFolder = MakeTemporaryFolder();
+    if (options.DataFolder.empty()) options.DataFolder = scratch.emplace().Path();
     Paths::SetPersistentData(options.DataFolder);
     Screen::SetSize(options.Width, options.Height);
     Application::Start(clock, options.Seed);
     UseDesktopServices();
     RTInvoker::Boot();
-    if (options.Level > 0) EnterLevel();
+    if (options.Level > 0) EnterLevel(options.Level);
 }
 
 Driver::~Driver() {
     Application::Shutdown();
     Graphics::Shutdown();
-    std::error_code ignored;
-    if (ownsDataFolder) std::filesystem::remove_all(options.DataFolder, ignored);
 }
 
-void Driver::EnterLevel() {
+void Driver::EnterLevel(int level) {
     using namespace LoadingHandlerGenerated;
-    WriteSaveBefore(options.Level);
+    WriteSaveBefore(level);
     if (!Until([] { return HasLoaded(SCENE_MAINMENU); }, LongestLoad))
         throw std::runtime_error("The menu did not load.");
-    AppController::Instance().LoadLevel(options.Level);
+    AppController::Instance().LoadLevel(level);
     if (!Until([] { return HasLoaded(SCENE_GAMESCENE); }, LongestLoad))
         throw std::runtime_error("The level did not load.");
 }
@@ -114,7 +102,7 @@ void Driver::EnterLevel() {
 void Driver::Step() {
     clock.Advance(1 / options.FramesPerSecond);
     if (Application::IsPaused() || Application::IsQuitRequested()) return;
-    RunFrame();
+    Frame();
     FinishClick();
     FollowRules();
     if (AfterFrame) AfterFrame();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drive/ScratchFolder.h"
+#include "engine/FrameLoop.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
@@ -38,6 +40,9 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
+    /// Goes from the logo into a level, as a player who has finished those before it.
+    void EnterLevel(int level);
+
     /// Lets one frame's time pass. In the background, and after a quit, the game does not run.
     void Step();
     void Wait(double seconds);
@@ -66,6 +71,8 @@ public:
 
     /// Gives the delay before each press, release and tap, in the place of the jitter.
     std::function<float()> Hesitation;
+    /// Runs each frame. A tool may wrap it, to measure the game without the driver.
+    std::function<void()> Frame = RunFrame;
     /// Called after each frame. What it throws ends the script.
     std::function<void()> AfterFrame;
 
@@ -76,14 +83,13 @@ private:
         bool HasClicked = false;
     };
 
-    void EnterLevel();
     void Hesitate();
     bool StartClick(std::string_view control);
     void FinishClick();
     void FollowRules();
 
     Options options;
-    bool ownsDataFolder;
+    std::optional<ScratchFolder> scratch;
     VirtualClock clock;
     /// Apart from the game's, so that hesitating changes nothing but the timing.
     RandomSource jitter;

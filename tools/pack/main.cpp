@@ -2,8 +2,8 @@
 // Trims the pictures, packs them into the pages PREFIX-0.png, PREFIX-1.png... and prints the layout as JSON.
 // Every rectangle printed is x, y, width and height in texels from the top left.
 
+#include <png.h>
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
@@ -170,6 +170,25 @@ Layout PackPage(const std::vector<Picture>& pictures) {
     return best;
 }
 
+void WritePng(const std::string& path, const std::vector<Texel>& texels, int width, int height) {
+    const auto fail = [](png_struct*, const char* reason) { throw std::runtime_error(reason); };
+    std::FILE* const file = std::fopen(path.c_str(), "wb");
+    if (!file) throw std::runtime_error("cannot write " + path);
+    png_struct* png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, nullptr);
+    png_info* info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    // "Same as the row above" suits skies and flat shapes, and is the quickest filter to undo.
+    png_set_filter(png, PNG_FILTER_TYPE_DEFAULT, PNG_FILTER_UP);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, &texels[y * width].R);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    if (std::fclose(file) != 0) throw std::runtime_error("cannot write " + path);
+}
+
 void WritePage(const std::string& path, const Layout& layout, const std::vector<Picture>& pictures) {
     std::vector<Texel> page(layout.Used.Area());
     for (const stbrp_rect& rect : layout.Rects) {
@@ -183,11 +202,7 @@ void WritePage(const std::string& path, const Layout& layout, const std::vector<
             }
         }
     }
-    // "Same as the row above" suits skies and flat shapes, and is the quickest filter to undo.
-    stbi_write_force_png_filter = 2;
-    if (!stbi_write_png(path.c_str(), layout.Used.Width, layout.Used.Height, sizeof(Texel), page.data(), 0)) {
-        throw std::runtime_error("cannot write " + path);
-    }
+    WritePng(path, page, layout.Used.Width, layout.Used.Height);
 }
 
 void Print(const Box& box) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Route.h"
+#include "Commands.h"
 
 namespace Sylva {
 class MapController;

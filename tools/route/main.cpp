@@ -1,4 +1,4 @@
-#include "Route.h"
+#include "Commands.h"
 
 #include "engine/base/Log.h"
 

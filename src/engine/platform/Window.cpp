@@ -195,9 +195,17 @@ void Window::Run() {
     for (backend->HandleEvents(); !Application::IsQuitRequested(); backend->HandleEvents()) {
         if (Application::IsPaused()) continue;
         RunFrame();
-        backend->Present();
-        backend->WaitForNextFrame();
+        Present();
+        WaitForNextFrame();
     }
+}
+
+void Window::Present() {
+    backend->Present();
+}
+
+void Window::WaitForNextFrame() {
+    backend->WaitForNextFrame();
 }
 
 } // namespace Engine

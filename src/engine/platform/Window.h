@@ -19,6 +19,11 @@ public:
     /// Runs frames until the application is asked to quit. Sleeps while it is in the background.
     void Run();
 
+    // The steps of `Run`, for a tool that runs the frames itself.
+
+    void Present();
+    void WaitForNextFrame();
+
 private:
     class Backend;
     std::unique_ptr<Backend> backend;

@@ -1,4 +1,4 @@
-#include "Route.h"
+#include "drive/Route.h"
 
 #include "drive/Script.h"
 #include "engine/base/Format.h"
