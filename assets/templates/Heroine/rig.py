@@ -97,7 +97,8 @@ def animator():
     clips = [cycle("run", RUN_SECONDS, running, events=steps), jump(), somersault("somersault", 0.55, False),
              somersault("tumble", 0.6, True), cycle("fall", 0.6, falling, 8), cycle("glide", 1.3, gliding, 8),
              cycle("float", 2, floating, 8), clip("at_ease", 3.2, blink + level, True), bow_shot()]
-    states = [("Running", "run", 0.08), ("Restarted", "run", 0), ("Jumping", "jump", 0.07), ("DoubleJumping", "somersault", 0.04),
+    states = [("Waiting", "float", 0),
+              ("Running", "run", 0.08), ("Restarted", "run", 0), ("Jumping", "jump", 0.07), ("DoubleJumping", "somersault", 0.04),
               ("Falling", "fall", 0.2), ("Gliding", "glide", 0.16), ("BubbleIdle", "float", 0.25), ("DoubleJumpingContinous", "tumble", 0.15)]
     return {"clips": clips, "layers": [
         {"initial": "run", "transitions": [{"when": when, "to": to, "fade": fade} for when, to, fade in states]},

@@ -18,6 +18,7 @@ public:
 
     /// Works out its bounds and its tiles once, and keeps them until it moves or changes shape.
     void Freeze();
+    bool IsFrozen() const { return frozenExtent.has_value(); }
 
     SpriteMode Mode = SpriteMode::Simple;
     /// In world units; 0 takes the sprite's own width or height.

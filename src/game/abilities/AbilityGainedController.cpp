@@ -7,20 +7,20 @@ namespace Sylva {
 
 void AbilityGainedController::Describe(Fields<AbilityGainedController>& fields) {
     fields.Inherit<FadeableGUI>();
-    fields.Add("GainText", &AbilityGainedController::gainText);
-    fields.Add("AbilityNameText", &AbilityGainedController::abilityNameText);
-    fields.Add("AbilityDescription", &AbilityGainedController::abilityDescription);
-    fields.Add("AbilityImage", &AbilityGainedController::abilityImage);
+    fields.Add("GainText", &AbilityGainedController::GainText);
+    fields.Add("AbilityNameText", &AbilityGainedController::AbilityNameText);
+    fields.Add("AbilityDescription", &AbilityGainedController::AbilityDescription);
+    fields.Add("AbilityImage", &AbilityGainedController::AbilityImage);
     fields.Method("OnHideButtonClick", &AbilityGainedController::OnHideButtonClick);
 }
 
 void AbilityGainedController::OnBeforeShow() {
     FadeableGUI::OnBeforeShow();
     AudioManagerGenerated::Assets_Audio_SFX_new_ability_wav.Play();
-    gainText->SetText(currentInfo.AbilityGainText);
-    abilityNameText->SetText(currentInfo.AbilityName);
-    abilityDescription->SetText(currentInfo.AbilityDescription);
-    abilityImage->Picture = currentInfo.AbilitySprite;
+    GainText->SetText(currentInfo.AbilityGainText);
+    AbilityNameText->SetText(currentInfo.AbilityName);
+    AbilityDescription->SetText(currentInfo.AbilityDescription);
+    AbilityImage->Picture = currentInfo.AbilitySprite;
     FreezeGame(AppController::TIMESCALE_ABILITYGAINED);
 }
 

@@ -28,10 +28,10 @@ public:
 private:
     void OnBeforeShow() override;
 
-    Ref<Text> gainText;
-    Ref<Text> abilityNameText;
-    Ref<Text> abilityDescription;
-    Ref<Image> abilityImage;
+    Ref<Text> GainText;
+    Ref<Text> AbilityNameText;
+    Ref<Text> AbilityDescription;
+    Ref<Image> AbilityImage;
 };
 
 } // namespace Sylva

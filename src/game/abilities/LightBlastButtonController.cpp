@@ -62,10 +62,10 @@ void OfferMoreLight() {
 } // namespace
 
 void LightBlastButtonController::Describe(Fields<LightBlastButtonController>& fields) {
-    fields.Add("ButtonColor", &LightBlastButtonController::buttonColor);
-    fields.Add("ButtonContent", &LightBlastButtonController::buttonContent);
-    fields.Add("ActiveColor", &LightBlastButtonController::activeColor);
-    fields.Add("InactiveColor", &LightBlastButtonController::inactiveColor);
+    fields.Add("ButtonColor", &LightBlastButtonController::ButtonColor);
+    fields.Add("ButtonContent", &LightBlastButtonController::ButtonContent);
+    fields.Add("ActiveColor", &LightBlastButtonController::ActiveColor);
+    fields.Add("InactiveColor", &LightBlastButtonController::InactiveColor);
     fields.Method("OnClick", &LightBlastButtonController::OnClick);
 }
 
@@ -94,7 +94,7 @@ void LightBlastButtonController::CheckDarknesses() {
         return darkness->IsActive && IsEnemyInFrontOfPlayer(darkness->GetTransform().Position());
     };
     const bool hasTarget = std::ranges::any_of(DestroyableDarkness::OnScreenInstances(), isTarget);
-    currentDestructionCost = hasTarget ? LIGHT_BLAST_COST : 0;
+    currentDestructionCost = hasTarget ? AppController::LIGHT_BLAST_COST : 0;
     UpdateCostUI();
 }
 
@@ -105,9 +105,9 @@ void LightBlastButtonController::UpdateCostUI() {
     button->SetInteractable(hasTarget);
 
     const float contentX = currentDestructionCost <= LargestNarrowCost ? NarrowContentX : WideContentX;
-    buttonContent->SetAnchoredPosition({contentX, buttonContent->AnchoredPosition().y});
-    buttonColor->GetSceneObject().SetActive(hasTarget);
-    buttonColor->SetColor(CanAfford() ? activeColor : inactiveColor);
+    ButtonContent->SetAnchoredPosition({contentX, ButtonContent->AnchoredPosition().y});
+    ButtonColor->GetSceneObject().SetActive(hasTarget);
+    ButtonColor->SetColor(CanAfford() ? ActiveColor : InactiveColor);
 }
 
 bool LightBlastButtonController::CanAfford() const {

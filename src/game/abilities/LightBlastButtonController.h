@@ -16,8 +16,6 @@ public:
     static constexpr std::string_view TypeName = "LightBlastButtonController";
     static void Describe(Fields<LightBlastButtonController>& fields);
 
-    static constexpr int LIGHT_BLAST_COST = 5;
-
     /// Shows the button when the save record has the ability, and hides it otherwise.
     void Init();
     void OnClick();
@@ -43,10 +41,10 @@ private:
 
     Ref<Button> button;
     Ref<Text> costText;
-    Ref<Image> buttonColor;
-    Ref<RectTransform> buttonContent;
-    Color activeColor = Color::White();
-    Color inactiveColor = Color::White();
+    Ref<Image> ButtonColor;
+    Ref<RectTransform> ButtonContent;
+    Color ActiveColor = Color::White();
+    Color InactiveColor = Color::White();
     /// 0 while nothing is there to shoot at.
     int currentDestructionCost = -1;
 };

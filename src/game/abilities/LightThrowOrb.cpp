@@ -18,13 +18,13 @@ constexpr float TrailVisibleDuration = 0.75f;
 } // namespace
 
 void LightThrowOrb::Describe(Fields<LightThrowOrb>& fields) {
-    fields.Add("GlowNode", &LightThrowOrb::glowNode);
+    fields.Add("GlowNode", &LightThrowOrb::GlowNode);
 }
 
-LightThrowOrb* LightThrowOrb::Spawn(const Transform& start, DestroyableDarkness& target) {
+LightThrowOrb* LightThrowOrb::Spawn(Transform& start, DestroyableDarkness& target) {
     const Vector3 launchPoint = start.Position() + LaunchOffset;
     auto* orb = PoolManagement::ObjectPool::Spawn<LightThrowOrb>(TypeName, launchPoint);
-    orb->Setup(launchPoint, target);
+    orb->Setup(start, launchPoint, target);
     return orb;
 }
 
@@ -50,15 +50,18 @@ void LightThrowOrb::OnCallback(int methodID, float time) {
     }
 }
 
-void LightThrowOrb::Setup(Vector3 launchPoint, DestroyableDarkness& darkness) {
+void LightThrowOrb::Setup(Transform& start, Vector3 launchPoint, DestroyableDarkness& darkness) {
+    startTransform = start;
     startPos = launchPoint;
     target = darkness;
+    targetTransform = darkness.GetTransform();
 
-    const Vector3 way = target->GetTransform().Position() - startPos;
-    glowNode->Rotation = Vector2(glm::degrees(std::atan2(way.y, way.x)));
-    glowNode->Stop();
-    glowNode->Clear();
-    glowNode->Play();
+    const Vector3 way = targetTransform->Position() - startPos;
+    startRot = glm::degrees(std::atan2(way.y, way.x));
+    GlowNode->Rotation = Vector2(startRot);
+    GlowNode->Stop();
+    GlowNode->Clear();
+    GlowNode->Play();
     trailRenderer->Clear();
     StartMoveInArc();
 }
@@ -67,24 +70,24 @@ void LightThrowOrb::StartMoveInArc() {
     if (!sylvaArrowFlySound) {
         sylvaArrowFlySound = AudioManagerGenerated::Assets_Resources_SFX_sylva_arrow_fly_loop_wav.Play();
     }
-    glowNode->GetSceneObject().SetActive(true);
+    GlowNode->GetSceneObject().SetActive(true);
     target->OnDestroyingProjectileStarted();
 
-    const float seconds = glm::distance(startPos, target->GetTransform().Position()) / FlightSpeed;
+    const float seconds = glm::distance(startPos, targetTransform->Position()) / FlightSpeed;
     MoveInarcToken =
         CallbackManager::PeriodicCallback(this, MID_MOVE_INARC, MID_ON_FINISH_MOVE_IN_ARC, seconds, /*unscaled*/ false);
 }
 
 void LightThrowOrb::MoveInarc(float progress) {
-    const Vector2 place = glm::mix(startPos, target->GetTransform().Position(), Clamp01(progress));
+    const Vector2 place = glm::mix(startPos, targetTransform->Position(), Clamp01(progress));
     GetTransform().SetPosition({place, FlightZ});
 }
 
 void LightThrowOrb::OnFinishMoveInArc() {
     StopLoopedMovementSounds();
-    glowNode->GetSceneObject().SetActive(false);
+    GlowNode->GetSceneObject().SetActive(false);
 
-    Transform& body = target->GetTransform();
+    Transform& body = *targetTransform;
     if (const auto hits = static_cast<float>(target->Cost--); hits <= 1) {
         target->OnDestroyingProjectileEnded();
     } else {

@@ -18,7 +18,7 @@ public:
     static constexpr std::string_view TypeName = "LightThrowOrb";
     static void Describe(Fields<LightThrowOrb>& fields);
 
-    static LightThrowOrb* Spawn(const Transform& start, DestroyableDarkness& target);
+    static LightThrowOrb* Spawn(Transform& start, DestroyableDarkness& target);
 
     void Free() override;
     void StopLoopedMovementSounds();
@@ -30,7 +30,7 @@ private:
     void OnDisablePartial() override { StopLoopedMovementSounds(); }
     void OnCallback(int methodID, float time) override;
 
-    void Setup(Vector3 launchPoint, DestroyableDarkness& darkness);
+    void Setup(Transform& start, Vector3 launchPoint, DestroyableDarkness& darkness);
     void StartMoveInArc();
     void MoveInarc(float progress);
     void OnFinishMoveInArc();
@@ -39,11 +39,15 @@ private:
     Token DelayedDespawnToken{this};
 
     /// The arrow itself, which is gone at the hit while its trail lingers.
-    Ref<ParticleSystem> glowNode;
+    Ref<ParticleSystem> GlowNode;
     std::vector<Ref<ParticleSystem>> particles;
     Ref<TrailRenderer> trailRenderer;
     Ref<DestroyableDarkness> target;
+    Ref<Transform> targetTransform;
+    /// Who shot it, from where, and at what angle in degrees.
+    Ref<Transform> startTransform;
     Vector3 startPos{0, 0, 0};
+    float startRot = 0;
     AudioPlayerRef sylvaArrowFlySound;
 };
 

@@ -13,17 +13,18 @@ void InputController::Init() {
 void InputController::ProcessInput() {
     for (int index = 0; index < std::min<int>(MaxTouchSize, std::ssize(Input::Touches())); ++index) {
         const Touch touch = Input::Touches()[index];
-        const bool hasBegun = touch.Phase == TouchPhase::Began;
-        if (hasBegun) timeOfLastClick = Time::GameTime();
+        currentPressed = touch.Phase == TouchPhase::Began;
+        currentReleased = touch.IsOver();
+        if (currentPressed) timeOfLastClick = Time::GameTime();
 
         // The event system knows a finger by its id, which differs from its index once an earlier finger has lifted.
-        const bool isGUIHit = SharedEventSystem::Instance()->current->IsPointerOverObject(touch.FingerId);
+        isGUIHit[index] = SharedEventSystem::Instance()->current->IsPointerOverObject(touch.FingerId);
         const int touchID = std::clamp(touch.FingerId, 0, MaxTouchSize - 1);
         const Vector3 position(touch.Position, 0);
-        if (touch.IsOver()) {
-            EventQueue::NotifyOnPointerRelease(touchID, position, isGUIHit);
+        if (currentReleased) {
+            EventQueue::NotifyOnPointerRelease(touchID, position, isGUIHit[index]);
         } else {
-            EventQueue::NotifyOnPointerPress(touchID, position, isGUIHit, timeOfLastClick, !hasBegun);
+            EventQueue::NotifyOnPointerPress(touchID, position, isGUIHit[index], timeOfLastClick, !currentPressed);
         }
     }
 }

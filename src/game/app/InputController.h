@@ -3,6 +3,7 @@
 #include "framework/runtime/behaviours/BasicSingleton.h"
 #include "framework/runtime/callbackmanager/CallbackReceiver.h"
 #include "game/Sylva.h"
+#include <array>
 
 namespace Sylva {
 
@@ -18,13 +19,19 @@ public:
     void ResumeInput() { CBUpdateToken.Restart(); }
     void Release() { FreeTokens(); }
 
-    void OnCallback(int /*methodID*/, float /*time*/) override { ProcessInput(); }
+    void OnCallback(int /*methodID*/, float /*time*/) override { CBUpdate(); }
 
     Token CBUpdateToken{this};
 
 private:
+    void CBUpdate() { ProcessInput(); }
     void ProcessInput();
 
+    /// For each touch, whether it was over a control when last polled.
+    std::array<bool, MaxTouchSize> isGUIHit{};
+    /// The phase of the touch being announced.
+    bool currentPressed = false;
+    bool currentReleased = false;
     /// The game time at which the latest touch of any finger began.
     float timeOfLastClick = 0;
 };

@@ -20,11 +20,16 @@ Wait UntilLoaded() {
 
 void StoryController::Start() {
     EventQueue::InputListeners().Add(this);
-    RoutineHandler::Run(Tell());
+    play = RoutineHandler::Run(Tell());
 }
 
-void StoryController::OnDisable() {
+void StoryController::HandleDisable() {
     EventQueue::InputListeners().Remove(this);
+}
+
+void StoryController::HandleDestroy() {
+    // The routine runs on an object that outlasts the scene.
+    play.Stop();
 }
 
 void StoryController::OnPointerRelease(int /*touchID*/, Vector3 /*position*/, bool /*isGUIHit*/) {
@@ -39,7 +44,7 @@ Routine StoryController::Play(Ref<Animation> animation) {
     }
 }
 
-Routine IntroController::Tell() {
+Routine IntroController::IntroPlay() {
     for (const Ref<Animation>& animation : IntroAnim) {
         animation->GetSceneObject().SetActive(true);
         co_await Play(animation);
@@ -51,7 +56,7 @@ Routine IntroController::Tell() {
     AppController::Instance().LoadLevel(FirstLevel);
 }
 
-Routine OutroController::Tell() {
+Routine OutroController::OutroPlay() {
     if (!OutroAnim.empty()) co_await Play(OutroAnim.front());
     co_await UntilLoaded();
     // Past every level, so that finishing the last one again leads to the menu.

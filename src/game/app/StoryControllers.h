@@ -21,8 +21,10 @@ protected:
 
 private:
     void Start() override;
-    void OnDisable() override;
+    void HandleDisable() override;
+    void HandleDestroy() override;
 
+    RoutineHandle play;
     Ref<Animation> currentAnim;
 };
 
@@ -36,7 +38,8 @@ public:
     std::vector<Ref<Animation>> IntroAnim;
 
 private:
-    Routine Tell() override;
+    Routine Tell() override { return IntroPlay(); }
+    Routine IntroPlay();
 };
 
 /// The story after the last level.
@@ -49,7 +52,8 @@ public:
     std::vector<Ref<Animation>> OutroAnim;
 
 private:
-    Routine Tell() override;
+    Routine Tell() override { return OutroPlay(); }
+    Routine OutroPlay();
 };
 
 } // namespace Sylva

@@ -22,7 +22,6 @@ constexpr float FollowDistanceAfterArm = 5;
 
 /// How long it counts as landed, or as airborne, at the least.
 constexpr float ShortestLandedState = 0.125f;
-constexpr Vector2 LandingRayLift{0, 0.45f};
 constexpr float LandingRayLength = 1.5f;
 
 } // namespace
@@ -36,9 +35,11 @@ void MediumBossController::Describe(Fields<MediumBossController>& fields) {
     fields.Add("BossLeftHand", &MediumBossController::BossLeftHand);
 }
 
-void MediumBossController::Init(GameController& gamec) {
-    playerC = gamec.PlayerC;
-    lowestPointOfMap = gamec.MapC->lowestPointOfMap - LostDepth;
+void MediumBossController::Init(GameController& game) {
+    gamec = game;
+    playerC = game.PlayerC;
+    lowestPointOfMap = game.MapC->lowestPointOfMap - LostDepth;
+    movementC.Init(*this);
     animController = GetSceneObject().GetComponentInChildren<MediumBossAnimController>();
     animController->Init();
 
@@ -76,7 +77,7 @@ void MediumBossController::OnDisablePartial() {
 void MediumBossController::OnCallback(int methodID, float) {
     switch (methodID) {
     case MID_START_BOSS_FIGHT: return StartBossFight();
-    case MID_DELAYED_RUN_ANIMATION: return animController->StartAnimation(Anim::RunningState);
+    case MID_DELAYED_RUN_ANIMATION: return DelayedRunAnimation();
     case MID_CBFIXED_UPDATE: return UpdateMovement();
     }
 }
@@ -112,15 +113,15 @@ void MediumBossController::UpdateMovement() {
 void MediumBossController::SetLandedState() {
     if (Time::GameTime() - timeOfLandStateChange < ShortestLandedState) return;
 
-    const RaycastHit2D hit =
-        Physics2D::Raycast(Vector2(GetTransform().Position()) + LandingRayLift, -LandingRayLift, LandingRayLength,
-                           {Layers::PLATFORMS_LAYERMASK | Layers::MEDIUMBOSS_LAYERMASK});
-    if (const bool stands = hit && hit.Collider->GetComponent<Platform>(); stands != isLanded) SetLanded(stands);
+    rayinfo = Physics2D::Raycast(GetTransform().Position() + vToCheckOnLand, -vToCheckOnLand, LandingRayLength,
+                                 {Layers::PLATFORMS_LAYERMASK | Layers::MEDIUMBOSS_LAYERMASK});
+    const bool stands = rayinfo && rayinfo.Collider->GetComponent<Platform>();
+    if (stands != _isLanded) SetLanded(stands);
 }
 
 void MediumBossController::SetLanded(bool value) {
     animController->StartAnimation(value ? Anim::RunningState : Anim::FallingState);
-    isLanded = value;
+    _isLanded = value;
     timeOfLandStateChange = Time::GameTime();
 }
 
@@ -158,6 +159,10 @@ void MediumBossController::PulseAnimation(int animation) {
     animController->StartAnimation(animation);
     DelayedRunAnimationToken.Cancel();
     DelayedRunAnimationToken = CallbackManager::CallNextFrame(this, MID_DELAYED_RUN_ANIMATION);
+}
+
+void MediumBossController::DelayedRunAnimation() {
+    animController->StartAnimation(Anim::RunningState);
 }
 
 void MediumBossController::Jump() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Contacts.h"
+#include "engine/physics/Physics2D.h"
 #include "framework/content/audio/AudioManager.h"
 #include "framework/runtime/behaviours/ZephBehaviour.h"
 #include "framework/runtime/callbackmanager/CallbackBehaviour.h"
@@ -23,7 +24,7 @@ public:
     static void Describe(Fields<MediumBossController>& fields);
 
     /// Called once the level is built. It stays hidden until `StartBossFight`.
-    void Init(GameController& gamec);
+    void Init(GameController& game);
     void Release();
     /// Shows it at `InitialPosition` and sets it running.
     void StartBossFight();
@@ -35,7 +36,7 @@ public:
     void Jump();
 
     PhysicsBody2D& Body();
-    bool IsLanded() const { return isLanded; }
+    bool IsLanded() const { return _isLanded; }
 
     void OnPlayerDied(Vector3 position) override;
     void OnPlayerRespawn(Vector3 newPlayerPos) override;
@@ -58,6 +59,7 @@ public:
     /// What the strategies compute and its body is given.
     Vector2 currentVelocity{0, 0};
     Ref<PlayerController> playerC;
+    Ref<GameController> gamec;
 
 private:
     enum { MID_START_BOSS_FIGHT, MID_DELAYED_RUN_ANIMATION, MID_CBUPDATE, MID_CBFIXED_UPDATE };
@@ -66,6 +68,7 @@ private:
     void OnDisablePartial() override;
     void OnCallback(int methodID, float time) override;
 
+    void DelayedRunAnimation();
     void UpdateMovement();
     void SetLandedState();
     void SetLanded(bool value);
@@ -76,13 +79,16 @@ private:
     Token CBUpdateToken{this};
     Token CBFixedUpdateToken{this};
 
-    MediumBossMovementController movementC{*this};
+    MediumBossMovementController movementC;
     Ref<MediumBossAnimController> animController;
     AudioPlayerRef bossBreathingSound;
     AudioPlayerRef footStep;
     float lowestPointOfMap = 0;
+    /// From its position to the start of the landing ray, which points back the same way.
+    Vector3 vToCheckOnLand{0, 0.45f, 0};
+    RaycastHit2D rayinfo;
     float timeOfLandStateChange = -Infinity;
-    bool isLanded = false;
+    bool _isLanded = false;
     bool shouldTriggerAttack = true;
 };
 

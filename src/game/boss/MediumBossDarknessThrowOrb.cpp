@@ -23,7 +23,7 @@ MediumBossDarknessThrowOrb* MediumBossDarknessThrowOrb::Spawn(Transform& startPa
                                                               float throwDelay) {
     auto* orb = PoolManagement::ObjectPool::Spawn<MediumBossDarknessThrowOrb>(TypeName, startParent.Position());
     orb->handToFollow = startParent;
-    orb->pc = pc;
+    orb->AimAt(pc);
     orb->FollowHandToken = CallbackManager::OnFixedUpdate(orb, MID_FOLLOW_HAND, /*unscaled*/ false);
     orb->StartMoveInArcToken =
         CallbackManager::DelayedCallback(orb, MID_START_MOVE_IN_ARC, throwDelay, /*unscaled*/ false);
@@ -53,7 +53,7 @@ void MediumBossDarknessThrowOrb::StartMoveInArc() {
     const Vector3 start = GetTransform().Position();
     GetTransform().SetEulerAngles(Vector3(0));
 
-    const Vector2 target = Vector2(pc->Position()) + LeadSeconds * pc->CurrentVelocity + LeadOffset;
+    const Vector2 target = Vector2(targetTransform->Position()) + LeadSeconds * pc->CurrentVelocity + LeadOffset;
     const float angle =
         PhysicsExtension::AngleToHitCoordinate(ThrowSpeed, target.x - start.x, target.y - start.y).AngleLowerRadian;
     const float yHeight = std::abs(std::min(start.y, target.y));
@@ -64,8 +64,8 @@ void MediumBossDarknessThrowOrb::StartMoveInArc() {
 }
 
 bool MediumBossDarknessThrowOrb::Setup(Vector3 startPosition, float force, float angle, float yHeight) {
-    currentTime = 0;
-    timeOfFlightDenominator = 0;
+    currentTime = currentTimeNormalized = 0;
+    TimeOfFlightDenominator = 0;
     canBreak = false;
 
     // The formulas end a flight at height 0, so it is worked out this much higher up.
@@ -74,18 +74,17 @@ bool MediumBossDarknessThrowOrb::Setup(Vector3 startPosition, float force, float
     const float seconds = PhysicsExtension::TimeOfFlight(force, start.y, angle, -Gravity);
     if (seconds <= 0 || !std::isfinite(seconds)) return false;
 
-    timeOfFlightDenominator = 1 / seconds;
-    std::array<float, Precision + 1> times;
+    TimeOfFlightDenominator = 1 / seconds;
     for (int i = 0; i <= Precision; ++i)
-        times[i] = seconds * static_cast<float>(i) / Precision;
-    PhysicsExtension::PositionAtTimeDeltaNonAlloc(times, force, start, angle, Gravity, points, Precision + 1);
+        Times[i] = seconds * static_cast<float>(i) / Precision;
+    PhysicsExtension::PositionAtTimeDeltaNonAlloc(Times, force, start, angle, Gravity, Points, Precision + 1);
     for (int i = 1; i <= Precision; ++i)
-        points[i].y -= lift;
+        Points[i].y -= lift;
 
     // The spline needs points beyond both of its ends.
-    points[0] = 2.0f * points[1] - points[2];
+    Points[0] = 2.0f * Points[1] - Points[2];
     for (int i = Precision + 1; i <= Precision + 2; ++i)
-        points[i] = 2.0f * points[i - 1] - points[i - 2];
+        Points[i] = 2.0f * Points[i - 1] - Points[i - 2];
     return true;
 }
 
@@ -108,10 +107,10 @@ void MediumBossDarknessThrowOrb::OnUpdate(float deltaTime) {
     if (deltaTime <= 0) return;
     if (canBreak) return Despawn();
 
-    const float progress = currentTime * timeOfFlightDenominator;
-    GetTransform().SetPosition(Interpolation(points, progress));
+    currentTimeNormalized = currentTime * TimeOfFlightDenominator;
+    GetTransform().SetPosition(Interpolation(Points, currentTimeNormalized));
     currentTime += deltaTime;
-    canBreak = progress > 1;
+    canBreak = currentTimeNormalized > 1;
 }
 
 } // namespace Sylva

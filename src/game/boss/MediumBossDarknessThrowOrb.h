@@ -40,9 +40,11 @@ private:
     Token OnUpdateToken{this};
 
     Ref<Transform> handToFollow;
-    std::array<Vector3, Precision + 3> points{};
-    float timeOfFlightDenominator = 0;
+    std::array<Vector3, Precision + 3> Points{};
+    std::array<float, Precision + 1> Times{};
+    float TimeOfFlightDenominator = 0;
     float currentTime = 0;
+    float currentTimeNormalized = 0;
     bool canBreak = false;
 };
 

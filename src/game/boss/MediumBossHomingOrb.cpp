@@ -23,10 +23,11 @@ MediumBossHomingOrb* MediumBossHomingOrb::SpawnOrb(Transform& leftHand, Transfor
     auto* orb = PoolManagement::ObjectPool::Spawn<MediumBossHomingOrb>(TypeName, Between(leftHand, rightHand));
     orb->leftHand = leftHand;
     orb->rightHand = rightHand;
-    orb->pc = playerC;
+    orb->AimAt(playerC);
     orb->refV3 = orb->addition = Vector3(0);
     orb->followDuration = duration;
-    orb->releaseTime = Time::GameTime() + throwDelay;
+    orb->startTime = Time::GameTime();
+    orb->ANIMATION_DELAY = throwDelay;
     orb->FollowStartToken = CallbackManager::OnUpdate(orb, MID_FOLLOW_START, /*unscaled*/ false);
     return orb;
 }
@@ -37,7 +38,7 @@ void MediumBossHomingOrb::OnCallback(int methodID, float time) {
 
 void MediumBossHomingOrb::FollowStart() {
     cachedPhysicsBody2D()->SetPosition(Between(*leftHand, *rightHand));
-    if (Time::GameTime() < releaseTime) return;
+    if (Time::GameTime() < startTime + ANIMATION_DELAY) return;
 
     FollowTargetToken = CallbackManager::OnUpdate(this, MID_FOLLOW_TARGET, /*unscaled*/ false);
     FollowStartToken.Cancel();
@@ -45,13 +46,14 @@ void MediumBossHomingOrb::FollowStart() {
 
 void MediumBossHomingOrb::FollowTarget(float deltaTime) {
     const Vector3 position = GetTransform().Position();
-    const Vector3 target = pc->Position();
+    const Vector3 target = targetTransform->Position();
     const float overshoot = pc->CurrentVelocity.x * (position.x < target.x ? OvershootSeconds : -OvershootSeconds);
     addition.x = Helpers::MathfHelper::SmoothDamp(addition.x, overshoot, refAdditionX, SmoothTime, Infinity, deltaTime);
+    followPos = target + addition;
     GetTransform().SetPosition(
-        Vector3Extension::SmoothDamp(position, target + addition, refV3, SmoothTime, Infinity, deltaTime));
+        Vector3Extension::SmoothDamp(position, followPos, refV3, SmoothTime, Infinity, deltaTime));
 
-    if (Time::GameTime() - followDuration > releaseTime) Burst();
+    if (Time::GameTime() - followDuration > startTime + ANIMATION_DELAY) Burst();
 }
 
 } // namespace Sylva

@@ -27,10 +27,12 @@ private:
 
     Ref<Transform> leftHand;
     Ref<Transform> rightHand;
-    /// In game time.
-    float releaseTime = 0;
+    /// The game time of its spawn, and how long it is held from then.
+    float startTime = 0;
+    float ANIMATION_DELAY = 0;
     float followDuration = 0;
-    /// Where it heads, seen from her.
+    /// Where it heads, and the same seen from her.
+    Vector3 followPos{0, 0, 0};
     Vector3 addition{0, 0, 0};
     Vector3 refV3{0, 0, 0};
     float refAdditionX = 0;

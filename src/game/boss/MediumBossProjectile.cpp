@@ -5,6 +5,7 @@
 #include "framework/runtime/loadinghandler/LoadingHandler.h"
 #include "framework/runtime/poolmanager/PoolManagement.h"
 #include "game/elements/Darkness.h"
+#include "game/heroine/PlayerController.h"
 
 namespace Sylva {
 
@@ -15,6 +16,11 @@ void MediumBossProjectile::ZephAwake() {
 void MediumBossProjectile::Free() {
     PooledUntilRespawn::Free();
     trail->Clear();
+}
+
+void MediumBossProjectile::AimAt(PlayerController& player) {
+    pc = player;
+    targetTransform = player.GetTransform();
 }
 
 void MediumBossProjectile::Burst() {

@@ -23,7 +23,10 @@ protected:
     /// Bursts when the collider is her darkness detector.
     void BurstOnHeroine(const Collider2D& other);
 
+    void AimAt(PlayerController& player);
+
     Ref<PlayerController> pc;
+    Ref<Transform> targetTransform;
     Ref<TrailRenderer> trail;
 };
 

@@ -19,7 +19,7 @@ MediumBossSpear* MediumBossSpear::Spawn(Transform& startFollow, Vector3 offset, 
     auto* spear = PoolManagement::ObjectPool::Spawn<MediumBossSpear>(TypeName, startFollow.Position() + offset);
     spear->startFollow = startFollow;
     spear->offset = offset;
-    spear->pc = playerC;
+    spear->AimAt(playerC);
     spear->FollowStartTransformToken = CallbackManager::PeriodicCallback(
         spear, MID_FOLLOW_START_TRANSFORM, MID_START_LERP, delayOfFire, /*unscaled*/ false);
     return spear;
@@ -36,7 +36,7 @@ void MediumBossSpear::OnCallback(int methodID, float time) {
 
 void MediumBossSpear::StartLerp() {
     startPos = GetTransform().Position();
-    targetPos = pc->Position() + Vector3(LeadSeconds * pc->CurrentVelocity, 0);
+    targetPos = targetTransform->Position() + Vector3(LeadSeconds * pc->CurrentVelocity, 0);
     LerpToPlayerToken =
         CallbackManager::PeriodicCallback(this, MID_LERP_TO_PLAYER, MID_CBDESPAWN, FlightSeconds, /*unscaled*/ false);
 }

@@ -15,6 +15,7 @@ constexpr float LongestDistanceStretch = 3;
 } // namespace
 
 void MediumBossRunXVelocityModifier::UpdateXVelocity() {
+    MediumBossController& boss = *movement.mbc;
     float& speed = boss.currentVelocity.x;
     if (activated) {
         speed = activatedSpeed;
@@ -32,21 +33,22 @@ void MediumBossRunXVelocityModifier::UpdateXVelocity() {
 
     // Each unit beyond the follow distance asks for one unit a second.
     const float distance = std::abs(boss.GetTransform().Position().x - player.Position().x);
-    const float target = distance - std::abs(boss.FollowDistance) * bossTargetModifier;
-    speed = Helpers::MathfHelper::SmoothDamp(std::max(bossMoveSpeed, speed), target, reffloat, boss.FollowSmoothDamp);
+    bossTarget = distance - std::abs(boss.FollowDistance) * bossTargetModifier;
+    speed =
+        Helpers::MathfHelper::SmoothDamp(std::max(bossMoveSpeed, speed), bossTarget, reffloat, boss.FollowSmoothDamp);
 }
 
 void MediumBossRunXVelocityModifier::Activated() {
     activated = true;
-    activatedSpeed = boss.currentVelocity.x;
+    activatedSpeed = movement.mbc->currentVelocity.x;
 }
 
 void MediumBossIdleYVelocityModifier::UpdateYVelocity() {
-    boss.currentVelocity.y = boss.Body().Velocity().y;
+    movement.mbc->currentVelocity.y = movement.mbc->Body().Velocity().y;
 }
 
 void MediumBossJumpYVelocityModifier::UpdateYVelocity() {
-    movement.mbc.currentVelocity.y = movement.mbc.JumpForce;
+    movement.mbc->currentVelocity.y = movement.mbc->JumpForce;
     movement.IdleY();
 }
 

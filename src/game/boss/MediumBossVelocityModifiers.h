@@ -18,17 +18,19 @@ public:
 /// Runs at the heroine's speed, faster when it has dropped behind, and ever slower once she has escaped.
 class MediumBossRunXVelocityModifier final : public IXVelocityModifier {
 public:
-    explicit MediumBossRunXVelocityModifier(MediumBossController& boss) : boss(boss) {}
+    explicit MediumBossRunXVelocityModifier(MediumBossMovementController& movement) : movement(movement) {}
     void UpdateXVelocity() override;
     /// From now on it keeps the speed that it has.
     void Activated() override;
     void Deactivated() override { activated = false; }
 
 private:
-    MediumBossController& boss;
+    MediumBossMovementController& movement;
     float reffloat = 0;
     /// The speed that each step starts from, at the least.
     float bossMoveSpeed = 3.5f;
+    /// The speed that it heads for.
+    float bossTarget = 5;
     /// Stretches the follow distance while it slows down.
     float bossTargetModifier = 1;
     float activatedSpeed = 0;
@@ -38,11 +40,11 @@ private:
 /// Leaves it to gravity.
 class MediumBossIdleYVelocityModifier final : public IYVelocityModifier {
 public:
-    explicit MediumBossIdleYVelocityModifier(MediumBossController& boss) : boss(boss) {}
+    explicit MediumBossIdleYVelocityModifier(MediumBossMovementController& movement) : movement(movement) {}
     void UpdateYVelocity() override;
 
 private:
-    MediumBossController& boss;
+    MediumBossMovementController& movement;
 };
 
 /// Gives it the jump speed for one step, then hands over to gravity.

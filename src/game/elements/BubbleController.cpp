@@ -62,13 +62,15 @@ void BubbleController::StartDownscale() {
 
 void BubbleController::PositionUpdate(float delta) {
     CBupdateDelta += delta;
-    GetTransform().SetPosition(Vector3(Vector2(GetTransform().Position()) + BubbleSpeed * delta, 0));
+    desiredPosition = Vector3(Vector2(GetTransform().Position()) + BubbleSpeed * delta, 0);
+    GetTransform().SetPosition(desiredPosition);
     if (CBupdateDelta >= Duration) playerc ? DropHeroine() : Burst();
 }
 
 void BubbleController::ScaleSetter(float fullness) {
     const float scale = Lerp(SmallestScale, LargestScale, Clamp01(fullness));
-    GetTransform().SetLocalScale(Vector3(scale));
+    desiredScale = Vector3(scale);
+    GetTransform().SetLocalScale(desiredScale);
     circCollider->SetRadius(defaultColRadius / scale);
 }
 

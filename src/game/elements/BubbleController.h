@@ -54,6 +54,9 @@ private:
     Ref<PlayerController> playerc;
     /// The time that it has lived.
     float CBupdateDelta = 0;
+    /// The last that were set.
+    Vector3 desiredScale{1, 1, 1};
+    Vector3 desiredPosition{0, 0, 0};
 
     Token StartDownscaleToken{this};
     Token PositionUpdateToken{this};

@@ -26,11 +26,11 @@ struct SerializedBubbleFlowerController {
 void BubbleFlowerController::Describe(Fields<BubbleFlowerController>& fields) {
     fields.Add("BubbleForce", &BubbleFlowerController::BubbleForce);
     fields.Add("Duration", &BubbleFlowerController::Duration);
-    fields.Add("Anim", &BubbleFlowerController::anim);
+    fields.Add("Anim", &BubbleFlowerController::Anim);
 }
 
 void BubbleFlowerController::OnTriggerEnter(PlayerController&) {
-    anim->Play();
+    Anim->Play();
     SpawnBubbleToken = CallbackManager::DelayedCallback(this, MID_SPAWN_BUBBLE, BlowDelay, /*unscaled*/ false);
 }
 

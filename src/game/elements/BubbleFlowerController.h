@@ -29,7 +29,7 @@ private:
 
     void OnCallback(int methodID, float time) override;
 
-    Ref<Animation> anim;
+    Ref<Animation> Anim;
     Token SpawnBubbleToken{this};
 };
 

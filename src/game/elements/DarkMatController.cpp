@@ -14,7 +14,8 @@ void DarkMatController::OnEnable() {
 }
 
 void DarkMatController::OnCallback(int, float) {
-    mat->MainTextureOffset = {scrollSpeed * Time::GameTime(), 0};
+    tmpVector.x = scrollSpeed * Time::GameTime();
+    mat->MainTextureOffset = tmpVector;
 }
 
 } // namespace Sylva

@@ -23,6 +23,8 @@ private:
     void OnCallback(int methodID, float time) override;
 
     Token UpdateToken{this};
+    /// The offset that was last set.
+    Vector2 tmpVector{0, 0};
 };
 
 } // namespace Sylva

@@ -15,7 +15,7 @@ void EndPoint::MapLoadObject(MapController& mapc) {
 }
 
 void EndPoint::OnTriggerEnter2D(Collider2D&) {
-    if (!std::exchange(hasSounded, true)) AudioManagerGenerated::Assets_Resources_SFX_end_gate_effect_wav.Play();
+    if (!endEffect) endEffect = AudioManagerGenerated::Assets_Resources_SFX_end_gate_effect_wav.Play();
 }
 
 void EndPoint::OnBecameVisible() {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Renderer.h"
 #include "engine/physics/Contacts.h"
+#include "framework/content/audio/AudioSourceComp.h"
 #include "game/events/Listeners.h"
 #include "game/level/IMapObject.h"
 
@@ -33,7 +34,8 @@ private:
     void OnDisable() override;
     void ShowParticles(bool shown);
 
-    bool hasSounded = false;
+    /// Set at her first touch, so that the sound plays once.
+    AudioPlayerRef endEffect;
 };
 
 } // namespace Sylva

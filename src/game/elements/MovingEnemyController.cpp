@@ -12,6 +12,8 @@
 namespace Sylva {
 namespace {
 
+static_assert(MovingEnemyController::PLAYER_DEFAULT_SPEED == PlayerController::PLAYER_DEFAULT_MOVESPEED);
+
 constexpr float UnitsOfARound = 10;
 
 struct SerializedMovingEnemyController {
@@ -45,21 +47,21 @@ void MovingEnemyController::OnEnable() {
     animState->Weight = 1;
 
     if (!GetSceneObject().GetComponentInChildren<Platform>()) {
-        currentSoundEffect = AudioManagerGenerated::Assets_Resources_SFX_moving_darkness_wav.Play(GetTransform());
+        CurrentSoundEffect = AudioManagerGenerated::Assets_Resources_SFX_moving_darkness_wav.Play(GetTransform());
     }
     if (const Darkness* darkness = GetSceneObject().GetComponentInChildren<Darkness>()) {
-        attachedEnemy = darkness->GetTransform();
-        AttachedEnemyPosition = attachedEnemy->LocalPosition();
+        AttachedEnemy = darkness->GetTransform();
+        AttachedEnemyPosition = AttachedEnemy->LocalPosition();
     }
 }
 
 void MovingEnemyController::OnDisable() {
     EventQueue::PlayerPositionChangedListeners().Remove(this);
-    AudioSourceCompExtension::Stop(std::exchange(currentSoundEffect, {}));
+    AudioSourceCompExtension::Stop(std::exchange(CurrentSoundEffect, {}));
 }
 
 void MovingEnemyController::OnPositionChanged(Vector3 pos) {
-    time += Time::DeltaTime() * PlayerController::PLAYER_DEFAULT_MOVESPEED;
+    time += Time::DeltaTime() * PLAYER_DEFAULT_SPEED;
 
     const Ref<Camera> camera = Camera::Main();
     const float viewWidth = 2 * camera->OrthographicSize * camera->Aspect();
@@ -81,7 +83,7 @@ void MovingEnemyController::DeserializeJson(std::string_view fields) {
     Speed = settings.Speed;
     Offset = settings.Offset;
     AttachedEnemyPosition = settings.AttachedEnemyPosition;
-    if (attachedEnemy) attachedEnemy->SetLocalPosition(AttachedEnemyPosition);
+    if (AttachedEnemy) AttachedEnemy->SetLocalPosition(AttachedEnemyPosition);
 }
 
 } // namespace Sylva

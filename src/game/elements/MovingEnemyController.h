@@ -17,6 +17,9 @@ public:
     static constexpr std::string_view TypeName = "MovingEnemyController";
     static void Describe(Fields<MovingEnemyController>& fields);
 
+    /// Units of the clock a second.
+    static constexpr float PLAYER_DEFAULT_SPEED = 3.5f;
+
     void OnPositionChanged(Vector3 pos) override;
     /// Poses it for that reading of the clock.
     void UpdateAnim(float clock);
@@ -38,8 +41,8 @@ private:
     Ref<Animation> anim;
     /// Owned by `anim`.
     AnimationState* animState = nullptr;
-    Ref<Transform> attachedEnemy;
-    AudioPlayerRef currentSoundEffect;
+    Ref<Transform> AttachedEnemy;
+    AudioPlayerRef CurrentSoundEffect;
 };
 
 } // namespace Sylva

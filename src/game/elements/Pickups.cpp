@@ -15,14 +15,6 @@ namespace {
 
 constexpr int LightOfAnOrb = 1;
 
-struct SerializedRewardBox {
-    static void Describe(Fields<SerializedRewardBox>& fields) {
-        fields.Add("OnlyClaim", &SerializedRewardBox::OnlyClaim);
-    }
-
-    bool OnlyClaim = false;
-};
-
 } // namespace
 
 void LightOrb::MapLoadObject(MapController& mapc) {
@@ -48,6 +40,14 @@ void LightPickupEffectController::Spawn(Vector3 pos) {
     AudioManagerGenerated::Assets_Resources_SFX_cell_pickup_wav.Play(effect.GetTransform());
 }
 
+struct RewardBox::SerializedPlatform {
+    static void Describe(Fields<SerializedPlatform>& fields) {
+        fields.Add("OnlyClaim", &SerializedPlatform::OnlyClaim);
+    }
+
+    bool OnlyClaim = false;
+};
+
 void RewardBox::Describe(Fields<RewardBox>& fields) {
     fields.Add("OnlyClaim", &RewardBox::OnlyClaim);
 }
@@ -66,11 +66,11 @@ void RewardBox::OnPickup(PlayerController&) {
 }
 
 std::string RewardBox::SerializeJson() const {
-    return ToJson(SerializedRewardBox{OnlyClaim});
+    return ToJson(SerializedPlatform{OnlyClaim});
 }
 
 void RewardBox::DeserializeJson(std::string_view fields) {
-    OnlyClaim = FromJson<SerializedRewardBox>(fields).OnlyClaim;
+    OnlyClaim = FromJson<SerializedPlatform>(fields).OnlyClaim;
 }
 
 } // namespace Sylva

@@ -41,6 +41,10 @@ public:
 
     /// Offers only the free claim, never a video.
     bool OnlyClaim = false;
+
+private:
+    /// Its settings in a level file.
+    struct SerializedPlatform;
 };
 
 } // namespace Sylva

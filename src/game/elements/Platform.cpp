@@ -13,10 +13,10 @@ constexpr std::string_view OutOfZoomField = "doNotIncludeInDynamicCameraScalePro
 
 struct SerializedPlatform {
     static void Describe(Fields<SerializedPlatform>& fields) {
-        fields.Add(OutOfZoomField, &SerializedPlatform::IsOutOfZoom);
+        fields.Add(OutOfZoomField, &SerializedPlatform::doNotIncludeInDynamicCameraScaleProcess);
     }
 
-    bool IsOutOfZoom = false;
+    bool doNotIncludeInDynamicCameraScaleProcess = false;
 };
 
 } // namespace
@@ -31,11 +31,13 @@ std::string Platform::SerializeJson() const {
 }
 
 void Platform::DeserializeJson(std::string_view fields) {
-    doNotIncludeInDynamicCameraScaleProcess = FromJson<SerializedPlatform>(fields).IsOutOfZoom;
+    doNotIncludeInDynamicCameraScaleProcess =
+        FromJson<SerializedPlatform>(fields).doNotIncludeInDynamicCameraScaleProcess;
 }
 
 void Platform::OnEnable() {
-    if (auto* effector = GetComponent<PlatformEffector2D>()) effector->SurfaceArc = SurfaceArc;
+    effector = GetComponent<PlatformEffector2D>();
+    if (effector) effector->SurfaceArc = SurfaceArc;
 }
 
 void Platform::Start() {

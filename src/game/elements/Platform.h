@@ -2,6 +2,10 @@
 
 #include "game/level/SerializeableComponent.h"
 
+namespace Engine {
+class PlatformEffector2D;
+}
+
 namespace Sylva {
 
 /// Ground that the heroine can stand on. It sits beside the collider.
@@ -22,6 +26,9 @@ public:
 private:
     void OnEnable() override;
     void Start() override;
+
+    /// Null unless she can jump through it from below.
+    Ref<PlatformEffector2D> effector;
 };
 
 constexpr std::array<std::string_view, 3> EnumNames(Platform::PlatformMaterials) {

@@ -50,20 +50,24 @@ void ReversalPortalController::OnDisable() {
 void ReversalPortalController::OnTriggerEnter2D(Collider2D& other) {
     if (IsExit || !IsEnteredFromTheFront(other) || !OtherPortal || !ShouldTeleport) return;
 
-    OtherPortal->ShouldTeleport = false;
+    if (!cachedOtherPortalController)
+        cachedOtherPortalController = OtherPortal->GetComponent<ReversalPortalController>();
+    cachedOtherPortalController->ShouldTeleport = false;
     AudioManagerGenerated::Assets_Resources_SFX_reversal_gate_wav.Play(GetTransform());
     if (ShouldReverse) PlayerController::SetPlayerDirectionReversed(!PlayerController::IsPlayerDirectionReversed());
     PlayerController::Teleport(OtherPortal->GetTransform().Position());
 }
 
-bool ReversalPortalController::IsEnteredFromTheFront(const Collider2D& other) const {
-    const float threshold = Ref(GetComponent<Collider2D>())->WorldBounds().center.x * GetTransform().Right().x;
+bool ReversalPortalController::IsEnteredFromTheFront(const Collider2D& other) {
+    if (cachedColliderCenter == Vector3(0))
+        cachedColliderCenter = Ref(GetComponent<Collider2D>())->WorldBounds().center;
+    const float threshold = cachedColliderCenter.x * GetTransform().Right().x;
     const float x = other.WorldBounds().center.x;
     return PlayerController::IsPlayerDirectionReversed() ? x > threshold : x < threshold;
 }
 
 std::string ReversalPortalController::SerializeJson() const {
-    return ToJson(SerializedReversalPortalController{IsExit, ShouldReverse, OtherPortal ? OtherPortal->Name() : ""});
+    return ToJson(SerializedReversalPortalController{IsExit, ShouldReverse, OtherPortal ? OtherPortal->Name : ""});
 }
 
 void ReversalPortalController::DeserializeJson(std::string_view fields) {
@@ -71,8 +75,8 @@ void ReversalPortalController::DeserializeJson(std::string_view fields) {
     IsExit = settings.IsExit;
     ShouldReverse = settings.ShouldReverse;
     if (ReversalPortalController* const partner = FindPortal(settings.OtherPortalName)) {
-        OtherPortal = partner;
-        partner->OtherPortal = this;
+        OtherPortal = partner->GetSceneObject();
+        partner->OtherPortal = GetSceneObject();
     }
     AfterDeserialize();
 }
@@ -80,8 +84,8 @@ void ReversalPortalController::DeserializeJson(std::string_view fields) {
 void ReversalPortalController::AfterDeserialize() {
     ShouldTeleport = true;
     // The motes of an entrance dwindle as it swallows them; those of an exit swell.
-    auto* const motes = GetSceneObject().GetComponentInChildren<ParticleSystem>();
-    if (IsExit && motes) motes->SizeOverLifetime = {0, 1};
+    if (!pSystem) pSystem = GetSceneObject().GetComponentInChildren<ParticleSystem>();
+    if (IsExit && pSystem) pSystem->SizeOverLifetime = {0, 1};
 }
 
 } // namespace Sylva

@@ -4,6 +4,10 @@
 #include "framework/content/audio/AudioSourceComp.h"
 #include "game/level/SerializeableComponent.h"
 
+namespace Engine {
+class ParticleSystem;
+}
+
 namespace Sylva {
 
 /// Moves the heroine to its partner when she runs into it from the front, and may turn her round.
@@ -19,7 +23,7 @@ public:
     void DeserializeJson(std::string_view fields) override;
     void AfterDeserialize();
 
-    Ref<ReversalPortalController> OtherPortal;
+    Ref<SceneObject> OtherPortal;
     /// False from her arrival until she has left, so that she is not sent straight back.
     bool ShouldTeleport = false;
     /// An exit never sends.
@@ -29,8 +33,12 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    bool IsEnteredFromTheFront(const Collider2D& other) const;
+    bool IsEnteredFromTheFront(const Collider2D& other);
 
+    Ref<ReversalPortalController> cachedOtherPortalController;
+    /// Zero until her first entry.
+    Vector3 cachedColliderCenter{0, 0, 0};
+    Ref<ParticleSystem> pSystem;
     AudioPlayerRef currentEffect;
 };
 

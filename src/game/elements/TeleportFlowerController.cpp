@@ -52,15 +52,16 @@ void TeleportFlowerController::SetActivated(bool value) {
         DrawPoints();
     }
     MatchPitchToTimeScale(PitchedSounds::Effects);
-    isActivated = value;
+    _isActivated = value;
     EventQueue::NotifyOnTeleportStateChanged(value);
 }
 
 void TeleportFlowerController::OnRadiusExit() {
-    if (isActivated) SetActivated(false);
+    if (_isActivated) SetActivated(false);
 }
 
-void TeleportFlowerController::OnTriggerEnter2D(Collider2D&) {
+void TeleportFlowerController::OnTriggerEnter2D(Collider2D& other) {
+    if (!pc) pc = other.GetComponent<PlayerController>();
     SetActivated(true);
     DrawPointsInDurationToken.Cancel();
     DrawPointsInDurationToken =
@@ -68,7 +69,7 @@ void TeleportFlowerController::OnTriggerEnter2D(Collider2D&) {
 }
 
 void TeleportFlowerController::OnPointerPress(int, Vector3 position, bool isGUIHit, float, bool isHeldDown) {
-    if (isGUIHit || isHeldDown || !isActivated) return;
+    if (isGUIHit || isHeldDown || !_isActivated) return;
 
     const Vector3 target = Camera::Main()->ScreenToWorldPoint({position.x, position.y, LevelDepth});
     if (glm::distance(target, GetTransform().Position()) > radius || !IsFree(target)) return;

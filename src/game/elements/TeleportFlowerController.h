@@ -10,6 +10,8 @@ class LineRenderer;
 
 namespace Sylva {
 
+class PlayerController;
+
 /// Slows time while the heroine is near and draws a circle. A tap on a free spot inside it moves her there.
 class TeleportFlowerController final : public CallbackBehaviour<>,
                                        public ITriggerListener,
@@ -20,7 +22,7 @@ public:
     static constexpr std::string_view TypeName = "TeleportFlowerController";
     static void Describe(Fields<TeleportFlowerController>& fields);
 
-    bool IsActivated() const { return isActivated; }
+    bool isActivated() const { return _isActivated; }
     void SetActivated(bool value);
     /// She has left its area without teleporting.
     void OnRadiusExit();
@@ -47,7 +49,9 @@ private:
     float maxRadius = 10;
 
     float radius = 0;
-    bool isActivated = false;
+    /// Known from her first entry.
+    Ref<PlayerController> pc;
+    bool _isActivated = false;
     Token DrawPointsInDurationToken{this};
 };
 

@@ -9,7 +9,7 @@ namespace Sylva {
 void WindmillRotor::Describe(Fields<WindmillRotor>& fields) {
     fields.Add("rotorNode", &WindmillRotor::rotorNode);
     fields.Add("isAutomated", &WindmillRotor::isAutomated);
-    fields.Add("TimeToFullRotation", &WindmillRotor::timeToFullRotation);
+    fields.Add("TimeToFullRotation", &WindmillRotor::TimeToFullRotation);
 }
 
 void WindmillRotor::OnEnable() {
@@ -18,7 +18,7 @@ void WindmillRotor::OnEnable() {
     if (!isAutomated) return;
 
     currentEffect = AudioManagerGenerated::Assets_Resources_SFX_windmill_idle_wav.Play(GetTransform());
-    rotationVector = {0, 0, 360 / timeToFullRotation};
+    rotationVector = {0, 0, 360 / TimeToFullRotation};
     RotationUpdateToken = CallbackManager::OnUpdate(this, MID_ROTATION_UPDATE, /*unscaled*/ false);
 }
 

@@ -26,7 +26,7 @@ private:
     Ref<Transform> rotorNode;
     bool isAutomated = false;
     /// In seconds; a negative time turns it clockwise.
-    float timeToFullRotation = 1;
+    float TimeToFullRotation = 1;
 
     Quaternion initialRotation;
     /// In degrees a second.

@@ -53,6 +53,11 @@ void AnimController::StopAnimation(int anim) {
     if (anim == currentState) StopCurrentAnimation();
 }
 
+void AnimController::SetWaiting(bool waiting) {
+    animator->SetBool(WaitingState, waiting);
+    animator->UsesUnscaledTime = waiting;
+}
+
 void AnimController::PlayStepSound() {
     if (!playerC) return;
 

@@ -23,6 +23,7 @@ public:
     static constexpr int DoubleJumpingContinousState = Animator::StringToHash("DoubleJumpingContinous");
     static constexpr int RestartedState = Animator::StringToHash("Restarted");
     static constexpr int AttackState = Animator::StringToHash("Attack");
+    static constexpr int WaitingState = Animator::StringToHash("Waiting");
 
     void Init(PlayerController& player);
     void Release();
@@ -33,6 +34,9 @@ public:
     void StopCurrentAnimation();
     /// Only if it is the current state.
     void StopAnimation(int anim);
+
+    /// Lets her hover, whatever the state and even while the game is held.
+    void SetWaiting(bool waiting);
 
     /// Called by the running clip.
     void PlayStepSound();

@@ -28,7 +28,8 @@ constexpr float LookAheadShare = 0.25f;
 constexpr float LongestLookAhead = 30;
 /// Above this speed she is rising, and ground below her does not matter.
 constexpr float RisingSpeed = 0.6f;
-constexpr Vector2 GroundProbes[] = {{0, -1}, {1, -1}, {2, -1}};
+/// The first points straight down, and each of the others further to the right.
+constexpr int GroundProbes = 3;
 
 constexpr float ReferenceAspect = 1.77f;
 constexpr float SmallestSize = 5;
@@ -114,27 +115,32 @@ void CameraController::JumpTo(Vector2 player) {
 }
 
 void CameraController::OnPositionChanged(Vector3 pos) {
+    LookAhead(pos);
     Zoom(pos);
 
     const Vector3 position = GetTransform().Position();
     const float viewWidth = 2 * OrtoSizeDefault * cam->Aspect();
     const bool isAtGate = isEndPointVisible && cachedEndGatePos.x < position.x + GateCaptureShare * viewWidth;
     const float headroom = PlayerController::currentPlayer->IsLanded() ? Headroom : 0;
-    const Vector3 ahead(pos.x + camXModifiedByAspect, pos.y + headroom + VerticalLookAhead(pos), CameraZ);
+    const Vector3 ahead(pos.x + camXModifiedByAspect, pos.y + headroom + yOffset, CameraZ);
     GetTransform().SetPosition(Vector3Extension::SmoothDamp(
         position, isAtGate ? cachedEndGatePos : ahead, refCurrentCamPos, isAtGate ? GateSmoothTime : FollowSmoothTime));
 }
 
-float CameraController::VerticalLookAhead(Vector2 player) const {
+void CameraController::LookAhead(Vector2 player) {
     const float speed = cachedPlayerBody->Velocity().y;
     const float reach = (LookAheadShare * speed) * (LookAheadShare * speed);
+    yOffset = std::copysign(std::min(reach, LongestLookAhead), speed);
 
     // The camera looks down only while she falls towards no ground that is near.
-    const auto findsGround = [&](Vector2 direction) {
-        return static_cast<bool>(Physics2D::Raycast(player, direction, reach, {Layers::PLATFORMS_LAYERMASK}));
-    };
-    if (speed < RisingSpeed && std::ranges::any_of(GroundProbes, findsGround)) return 0;
-    return std::copysign(std::min(reach, LongestLookAhead), speed);
+    for (int probe = 0; probe < GroundProbes && speed < RisingSpeed; ++probe) {
+        CastDirection.x = static_cast<float>(probe);
+        rayinfo = Physics2D::Raycast(player, CastDirection, reach, {Layers::PLATFORMS_LAYERMASK});
+        if (rayinfo) {
+            yOffset = CastDirection.x = 0;
+            return;
+        }
+    }
 }
 
 void CameraController::Zoom(Vector2 player) {
@@ -188,8 +194,9 @@ void CameraController::RotateCam(float progress) {
 }
 
 void CameraController::Tilt(float share) {
-    GetTransform().SetEulerAngles(TargetRotation * share);
-    bgTrans->SetLocalEulerAngles(-TargetRotation * share);
+    _tarRot = TargetRotation * share;
+    GetTransform().SetEulerAngles(_tarRot);
+    bgTrans->SetLocalEulerAngles(-_tarRot);
 }
 
 void CameraController::OnPlayerRespawn(Vector3 newPlayerPos) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Camera.h"
+#include "engine/physics/Physics2D.h"
 #include "framework/runtime/callbackmanager/CallbackBehaviour.h"
 #include "game/events/Listeners.h"
 
@@ -74,7 +75,7 @@ private:
     void OnCallback(int methodID, float time) override;
 
     void JumpTo(Vector2 player);
-    float VerticalLookAhead(Vector2 player) const;
+    void LookAhead(Vector2 player);
     void Zoom(Vector2 player);
     float FitToScreen(float size) const;
     void RotateCam(float progress);
@@ -89,6 +90,13 @@ private:
     Vector3 cachedEndGatePos{0, 0, 0};
     /// From the heroine to where the camera heads; negative while she runs to the left.
     float camXModifiedByAspect = 0;
+    /// How far above or below her it looks.
+    float yOffset = 0;
+    /// The last probe for ground, and what it found.
+    Vector2 CastDirection{0, -1};
+    RaycastHit2D rayinfo;
+    /// The tilt now, in degrees.
+    Vector3 _tarRot{0, 0, 0};
     Vector3 refCurrentCamPos{0, 0, 0};
     float refOrtoSize = 0;
     bool isEndPointVisible = false;

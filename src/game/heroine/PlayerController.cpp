@@ -47,14 +47,14 @@ void PlayerController::Describe(Fields<PlayerController>& fields) {
     fields.Add("deathAnimDuration", &PlayerController::deathAnimDuration);
     fields.Add("vToCheckOnLand", &PlayerController::vToCheckOnLand);
     fields.Add("audioListener", &PlayerController::audioListener);
-    fields.Add("GrassParticle", &PlayerController::grassParticle);
-    fields.Add("HairTrailRenderers", &PlayerController::hairTrailRenderers);
-    fields.Add("DarknessDetector", &PlayerController::darknessDetector);
-    fields.Add("SylvaRenderer", &PlayerController::sylvaRenderer);
-    fields.Add("BowRenderer", &PlayerController::bowRenderer);
-    fields.Add("SylvaDefaultMaterial", &PlayerController::sylvaDefaultMaterial);
-    fields.Add("SylvaDefaultHairMaterial", &PlayerController::sylvaDefaultHairMaterial);
-    fields.Add("SylvaDamageMaterial", &PlayerController::sylvaDamageMaterial);
+    fields.Add("GrassParticle", &PlayerController::GrassParticle);
+    fields.Add("HairTrailRenderers", &PlayerController::HairTrailRenderers);
+    fields.Add("DarknessDetector", &PlayerController::DarknessDetector);
+    fields.Add("SylvaRenderer", &PlayerController::SylvaRenderer);
+    fields.Add("BowRenderer", &PlayerController::BowRenderer);
+    fields.Add("SylvaDefaultMaterial", &PlayerController::SylvaDefaultMaterial);
+    fields.Add("SylvaDefaultHairMaterial", &PlayerController::SylvaDefaultHairMaterial);
+    fields.Add("SylvaDamageMaterial", &PlayerController::SylvaDamageMaterial);
     fields.Add("animController", &PlayerController::animController);
 }
 
@@ -74,6 +74,7 @@ void PlayerController::Init(GameController& game) {
     lowestPointOfMap = Map().lowestPointOfMap - DeadlyDepth;
     PausePlayerMovement();
     SetPresent(false);
+    SetWaiting(true);
     SetPlayerPosition(FirstSpawnPoint() + WaitingOffset);
     prevVelocity = GetCurrentVelocity();
 
@@ -156,8 +157,8 @@ void PlayerController::PausePlayerMovement() {
 
 void PlayerController::CBUpdate() {
     UpdateMovement();
-    if (!isGameEnding && isLanded && IsDue(sylvaBreathSound, BreathChance)) {
-        sylvaBreathSound = AudioManagerGenerated::Assets_Resources_SFX_sylva_breath01_wav.Play(GetTransform());
+    if (!isGameEnding && isLanded && IsDue(SylvaBreathSound, BreathChance)) {
+        SylvaBreathSound = AudioManagerGenerated::Assets_Resources_SFX_sylva_breath01_wav.Play(GetTransform());
     }
 
     respawnAtStart = IsBeforeFirstCheckpoint();
@@ -204,7 +205,7 @@ void PlayerController::SetLandedState(bool force) {
         isInDarkness = false;
         if (const auto* platform = rayinfo.Collider->GetComponent<Platform>()) {
             CurrentPlatformMat = platform->MatType;
-            grassParticle->SetEmissionEnabled(CurrentPlatformMat == Platform::PlatformMaterials::Grass);
+            GrassParticle->SetEmissionEnabled(CurrentPlatformMat == Platform::PlatformMaterials::Grass);
         }
     }
     if (const bool stands = isOnGround || isInDarkness; stands != isLanded) SetLanded(stands);
@@ -221,12 +222,12 @@ void PlayerController::SetLanded(bool value) {
     } else {
         timeOfLandLeave = Time::GameTime();
     }
-    grassParticle->SetEmissionEnabled(value && CurrentPlatformMat == Platform::PlatformMaterials::Grass);
+    GrassParticle->SetEmissionEnabled(value && CurrentPlatformMat == Platform::PlatformMaterials::Grass);
 
     timeOfLandStateChange = Time::GameTime();
     isLanded = value;
-    if (!isGameEnding && IsDue(landOrFallSound, LandingSoundChance)) {
-        landOrFallSound = AudioManagerGenerated::Assets_Resources_SFX_sylva_jump_or_land01_wav.Play(GetTransform());
+    if (!isGameEnding && IsDue(LandOrFallSound, LandingSoundChance)) {
+        LandOrFallSound = AudioManagerGenerated::Assets_Resources_SFX_sylva_jump_or_land01_wav.Play(GetTransform());
     }
 }
 
@@ -236,7 +237,7 @@ void PlayerController::RunAndFall() {
 }
 
 void PlayerController::ShowHair(bool visible) {
-    for (const Ref<TrailRenderer>& trail : hairTrailRenderers) {
+    for (const Ref<TrailRenderer>& trail : HairTrailRenderers) {
         trail->SetEnabled(visible);
         if (!visible) trail->Clear();
     }

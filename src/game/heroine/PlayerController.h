@@ -40,12 +40,12 @@ public:
     static void Describe(Fields<PlayerController>& fields);
 
     static constexpr float PLAYER_DEFAULT_MOVESPEED = 3.5f;
-    /// Where she waits for her first respawn, seen from its place.
+    /// Where her body is parked until her first respawn, seen from its place.
     static constexpr Vector3 WaitingOffset{1, 0, 0};
 
     // Set-up and frame.
 
-    /// Called once the level is built. She stays hidden and still until `Respawn`.
+    /// Called once the level is built. She hovers over the start until `Respawn` has set her running.
     void Init(GameController& game);
     void Release();
     /// Copies her abilities from the save record.
@@ -191,6 +191,7 @@ private:
     bool IsBeforeFirstCheckpoint() const;
     void KillPlayer(bool atStart);
     void SetPresent(bool present);
+    void SetWaiting(bool waiting);
     void RespawnInternal();
     void OfferToContinue();
 
@@ -216,19 +217,19 @@ private:
     float deathAnimDuration = 0.5f;
     Vector3 vToCheckOnLand{0, -0.35f, 0};
     Ref<Transform> audioListener;
-    Ref<ParticleSystem> grassParticle;
-    std::vector<Ref<TrailRenderer>> hairTrailRenderers;
-    Ref<Collider2D> darknessDetector;
-    Ref<Renderer> sylvaRenderer;
-    Ref<Renderer> bowRenderer;
-    Asset<Material> sylvaDefaultMaterial;
-    Asset<Material> sylvaDefaultHairMaterial;
-    Asset<Material> sylvaDamageMaterial;
+    Ref<ParticleSystem> GrassParticle;
+    std::vector<Ref<TrailRenderer>> HairTrailRenderers;
+    Ref<Collider2D> DarknessDetector;
+    Ref<Renderer> SylvaRenderer;
+    Ref<Renderer> BowRenderer;
+    Asset<Material> SylvaDefaultMaterial;
+    Asset<Material> SylvaDefaultHairMaterial;
+    Asset<Material> SylvaDamageMaterial;
 
     Ref<GameController> gamec;
     AudioPlayerRef ambientSound;
-    AudioPlayerRef sylvaBreathSound;
-    AudioPlayerRef landOrFallSound;
+    AudioPlayerRef SylvaBreathSound;
+    AudioPlayerRef LandOrFallSound;
     float gravityScale = 1;
     float lowestPointOfMap = 0;
     RaycastHit2D rayinfo;

@@ -54,7 +54,7 @@ void PlayerController::ReachEndGate(Transform& gate) {
     CloseLongJumpWindow();
     animController->StartAnimation(AnimController::DoubleJumpingState);
     movementC->FollowTarget(gate, CurrentVelocity);
-    grassParticle->SetEmissionEnabled(false);
+    GrassParticle->SetEmissionEnabled(false);
     gamec->EndLevel();
 }
 
@@ -79,7 +79,7 @@ void PlayerController::EnteredBubble(bool state, IBubble* bubble) {
 
     ShowHair(!state);
     isInBubble = state;
-    darknessDetector->SetEnabled(!state);
+    DarknessDetector->SetEnabled(!state);
     UpdateCurrentStuckTime();
 }
 

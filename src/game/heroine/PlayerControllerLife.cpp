@@ -52,19 +52,19 @@ void PlayerController::ChangeColor() {
 }
 
 void PlayerController::SetDefaultSylva() {
-    SetMaterials(sylvaDefaultMaterial, sylvaDefaultHairMaterial);
+    SetMaterials(SylvaDefaultMaterial, SylvaDefaultHairMaterial);
     hasDamageMaterial = false;
 }
 
 void PlayerController::SetDarkSylva() {
-    SetMaterials(sylvaDamageMaterial, sylvaDamageMaterial);
+    SetMaterials(SylvaDamageMaterial, SylvaDamageMaterial);
     hasDamageMaterial = true;
 }
 
 void PlayerController::SetMaterials(const Asset<Material>& body, const Asset<Material>& hair) {
-    sylvaRenderer->SetMaterial(body);
-    bowRenderer->SetMaterial(body);
-    for (const Ref<TrailRenderer>& trail : hairTrailRenderers)
+    SylvaRenderer->SetMaterial(body);
+    BowRenderer->SetMaterial(body);
+    for (const Ref<TrailRenderer>& trail : HairTrailRenderers)
         trail->SetMaterial(hair);
 }
 
@@ -128,7 +128,7 @@ void PlayerController::KillPlayer(bool atStart) {
     const Vector3 position = Position();
     isDead = true;
     if (isInBubble) EnteredBubble(false, nullptr);
-    SylvaDataController::SetTotalDeathCount(SylvaDataController::GetTotalDeathCount() + 1);
+    SylvaDataController::SetTotalDeathCount(Saturate(SylvaDataController::GetTotalDeathCount() + std::int64_t{1}));
 
     AudioManagerGenerated::Assets_Resources_SFX_sylva_death_wav.Play(GetTransform());
     movementC->StopLoopedMovementSounds();
@@ -145,13 +145,22 @@ void PlayerController::KillPlayer(bool atStart) {
 }
 
 void PlayerController::SetPresent(bool present) {
-    darknessDetector->SetEnabled(present);
+    DarknessDetector->SetEnabled(present);
     animController->animator->SetEnabled(present);
-    sylvaRenderer->SetEnabled(present);
-    bowRenderer->SetEnabled(present);
+    SylvaRenderer->SetEnabled(present);
+    BowRenderer->SetEnabled(present);
     ShowHair(present);
     SetDefaultSylva();
-    if (!present) grassParticle->SetEmissionEnabled(false);
+    if (!present) GrassParticle->SetEmissionEnabled(false);
+}
+
+// Only her figure is there, and it shows where she will start from.
+void PlayerController::SetWaiting(bool waiting) {
+    animController->GetTransform().SetLocalPosition(waiting ? -WaitingOffset : Vector3(0));
+    animController->SetWaiting(waiting);
+    animController->animator->SetEnabled(true);
+    SylvaRenderer->SetEnabled(true);
+    BowRenderer->SetEnabled(true);
 }
 
 void PlayerController::Respawn(bool atStart, bool aAtChP) {
@@ -174,6 +183,8 @@ void PlayerController::RespawnInternal() {
     if (firstSpawn) place = FirstSpawnPoint();
     place.z = 0;
     AppController::SetDefaultTimeScale();
+    // A screen may have opened in this very frame.
+    FadeableGUI::RestoreFreezes();
     MatchPitchToTimeScale(PitchedSounds::All);
 
     // Not through SetPoisoned, which would play the tilt: the camera rights itself when it hears of the respawn.
@@ -182,6 +193,7 @@ void PlayerController::RespawnInternal() {
     SetPlayerPosition(place);
     SylvaBirthEffectController::Spawn(place);
     MoveSpeed = PLAYER_DEFAULT_MOVESPEED;
+    if (firstSpawn) SetWaiting(false);
     SetPresent(true);
     RunAndFall();
     AudioManagerGenerated::Assets_Resources_SFX_sylva_birt_wav.Play(GetTransform());

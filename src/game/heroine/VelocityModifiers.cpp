@@ -15,17 +15,13 @@ constexpr float CoastingShare = 0.95f;
 /// Units a second for each unit that she is off her target.
 constexpr float FollowStiffness = 10;
 
+/// The velocity that draws her to the target, as a spring would.
+Vector3 PullTowards(const Ref<Transform>& target, const PlayerController& player) {
+    const Vector3 diff = target ? player.Position() - target->Position() : Vector3(0);
+    return -FollowStiffness * diff;
+}
+
 } // namespace
-
-void Follower::SetTarget(Transform& target, float speed) {
-    followTrans = target;
-    targetSpeed = speed;
-}
-
-float Follower::VelocityAlong(int axis, const PlayerController& player) const {
-    const float diff = followTrans ? (player.Position() - followTrans->Position())[axis] : 0;
-    return targetSpeed - FollowStiffness * diff;
-}
 
 void RunXVelocityModifier::UpdateXVelocity() {
     PlayerController& player = *movement.PlayerC;
@@ -43,7 +39,12 @@ void GlideXVelocityModifier::UpdateXVelocity() {
 }
 
 void BubbleXVelocityModifier::UpdateXVelocity() {
-    movement.PlayerC->CurrentVelocity.x = VelocityAlong(0, *movement.PlayerC);
+    movement.PlayerC->CurrentVelocity.x = speedX + PullTowards(followTrans, *movement.PlayerC).x;
+}
+
+void BubbleXVelocityModifier::SetTarget(Transform& target, float speed) {
+    followTrans = target;
+    speedX = speed;
 }
 
 void StoppedXVelocityModifier::UpdateXVelocity() {
@@ -77,7 +78,12 @@ void GlideYVelocityModifier::UpdateYVelocity() {
 }
 
 void BubbleYVelocityModifier::UpdateYVelocity() {
-    movement.PlayerC->CurrentVelocity.y = VelocityAlong(1, *movement.PlayerC);
+    movement.PlayerC->CurrentVelocity.y = speedY + PullTowards(followTrans, *movement.PlayerC).y;
+}
+
+void BubbleYVelocityModifier::SetTarget(Transform& target, float speed) {
+    followTrans = target;
+    speedY = speed;
 }
 
 void StoppedYVelocityModifier::UpdateYVelocity() {

@@ -22,19 +22,6 @@ protected:
 using HeroineXModifier = HeroineModifier<IXVelocityModifier>;
 using HeroineYModifier = HeroineModifier<IYVelocityModifier>;
 
-/// Moves along with a target on one axis, and is drawn to it as by a spring.
-class Follower {
-public:
-    void SetTarget(Transform& target, float speed);
-
-protected:
-    float VelocityAlong(int axis, const PlayerController& player) const;
-
-private:
-    Ref<Transform> followTrans;
-    float targetSpeed = 0;
-};
-
 /// Eases up to her running speed.
 class RunXVelocityModifier final : public HeroineXModifier {
 public:
@@ -60,10 +47,15 @@ public:
 };
 
 /// Keeps her beside a bubble or the end gate.
-class BubbleXVelocityModifier final : public HeroineXModifier, public Follower {
+class BubbleXVelocityModifier final : public HeroineXModifier {
 public:
     using HeroineModifier::HeroineModifier;
     void UpdateXVelocity() override;
+    void SetTarget(Transform& target, float speed);
+
+private:
+    Ref<Transform> followTrans;
+    float speedX = 0;
 };
 
 /// Holds her still.
@@ -116,10 +108,15 @@ private:
 };
 
 /// Keeps her level with a bubble or the end gate.
-class BubbleYVelocityModifier final : public HeroineYModifier, public Follower {
+class BubbleYVelocityModifier final : public HeroineYModifier {
 public:
     using HeroineModifier::HeroineModifier;
     void UpdateYVelocity() override;
+    void SetTarget(Transform& target, float speed);
+
+private:
+    Ref<Transform> followTrans;
+    float speedY = 0;
 };
 
 /// Holds her still.

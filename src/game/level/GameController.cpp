@@ -37,6 +37,8 @@ void GameController::Init(AppController& app) {
 
     PlayerC = Instantiate(Templates::Get("Player")).GetComponent<PlayerController>();
     CameraC = Instantiate(Templates::Get("MainCam")).GetComponent<CameraController>();
+    ProgressC = std::make_shared<SylvaProgressController>();
+    ProgressBar = std::make_shared<ProgressBarController>();
     CreateScreens();
     DarkMatC = Instantiate(Templates::Get("DarkMatController"));
 
@@ -78,18 +80,16 @@ void GameController::OnMapLoadFinish() {
 
     CameraC->SetXModifier(CameraController::DefaultXModifier);
     PlayerC->Respawn(false, false);
-    ProgressC->progressSylvaRect->GetTransform().SetAsLastSibling();
+    ProgressC->progressSylva->GetTransform().SetAsLastSibling();
     LerpToVolume(currentMusic, 0, AudioManager::MusicVolume(), TimeToStartMusic);
     EventQueue::NotifyOnLevelStarted(appc->CurrentLevel);
 }
 
 void GameController::StartProgressDisplays() {
-    ProgressC = std::make_shared<SylvaProgressController>();
     ProgressC->Init(*this, ingameGUIC->ProgressPlatform);
     for (const Ref<SceneObject>& object : MapC->Interactables) {
         ProgressC->AddInteractableObj(object);
     }
-    ProgressBar = std::make_shared<ProgressBarController>();
     ProgressBar->Init(*this, ingameGUIC->ProgressPlatform);
 }
 
@@ -123,7 +123,7 @@ void GameController::LerpToVolume(Ref<AudioSourceComp> audioSource, float start,
     CBLerpToVolumeToken = CallbackManager::PeriodicCallback(this, MID_CBLERP_TO_VOLUME, duration);
 }
 
-void GameController::OnCallback(int /*methodID*/, float time) {
+void GameController::CBLerpToVolume(float time) {
     if (audioSourceToLerp) audioSourceToLerp->SetVolume(Lerp(LerpVolumeStart, LerpVolumeEnd, time));
 }
 

@@ -41,7 +41,7 @@ public:
     void OnMapLoadFinish() override;
     void OnPlayerRespawn(Vector3 newPlayerPos) override;
     void OnEndPointBecameVisible() override;
-    void OnCallback(int methodID, float time) override;
+    void OnCallback(int /*methodID*/, float time) override { CBLerpToVolume(time); }
 
     Ref<PlayerController> PlayerC;
     Ref<CameraController> CameraC;
@@ -62,6 +62,7 @@ public:
     Token CBLerpToVolumeToken{this};
 
 private:
+    void CBLerpToVolume(float time);
     void CreateScreens();
     void StartProgressDisplays();
     void ResynchroniseEnemies(Vector3 playerPosition);

@@ -1,6 +1,7 @@
 #include "game/level/MapController.h"
 
 #include "engine/base/Random.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "framework/runtime/logging/ZephLogger.h"
 #include "game/boss/MediumBossController.h"
 #include "game/boss/MediumBossTriggers.h"
@@ -62,6 +63,7 @@ void MapController::LoadMap(MapData mapToLoad) {
     }
     ShowSurpriseBoxes();
     HideTakenLights();
+    CombineStaticObjects();
     EventQueue::NotifyOnMapLoadFinish();
 }
 
@@ -119,6 +121,12 @@ void MapController::HideTakenLights() {
     for (int lightNumber = 0; lightNumber < std::ssize(PickupLights); ++lightNumber) {
         if (SylvaDataController::IsLightPickedUp(lightNumber)) PickupLights[lightNumber]->SetActive(false);
     }
+}
+
+void MapController::CombineStaticObjects() const {
+    Objects still = CurrSceneObjects;
+    std::erase_if(still, [](const Ref<SceneObject>& object) { return !object || !object->IsStatic; });
+    CombineStatic(still);
 }
 
 } // namespace Sylva

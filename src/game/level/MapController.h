@@ -54,6 +54,7 @@ private:
     void RequirePlayable() const;
     void ShowSurpriseBoxes();
     void HideTakenLights();
+    void CombineStaticObjects() const;
 };
 
 } // namespace Sylva

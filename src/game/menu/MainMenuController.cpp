@@ -107,13 +107,14 @@ void MainMenuController::InitInternal() {
     currentGUI = MainMenuGUIController::ShowGUI();
 
     SetupGatesInternal();
+    ShaderArray.resize(Gates.size());
     UpdateMaterial();
 
     // The level may have been played mirrored.
     Camera::Main()->ResetProjectionMatrix();
     Camera::SetInvertCulling(false);
 
-    currentMusic = AudioManagerGenerated::Assets_Resources_Music_main_menu_wav.Play(*MainCam);
+    currentMusic = AudioManagerGenerated::Assets_Resources_Music_main_menu_wav.Play();
     ambientSound = AudioManagerGenerated::Assets_Resources_SFX_ambience_wav.Play(*MainCam);
 
     Darkness->SetActive(!IsPlanetFreed());
@@ -129,9 +130,9 @@ void MainMenuController::DelayedInitInternal() {
     MapSelector::SelectLevel(OpenLevelCount(), true);
     if (!VictoryScreenGUIController::needShow) return;
 
-    auto& victoryScreen = VictoryScreenGUIController::CreateGUI(SylvaPathHelper::TEMPLATE_VICTORYSCREENGUI);
-    victoryScreen.SetupValues();
-    victoryScreen.ShowGUI(true);
+    victoryScreen = VictoryScreenGUIController::CreateGUI(SylvaPathHelper::TEMPLATE_VICTORYSCREENGUI);
+    victoryScreen->SetupValues();
+    victoryScreen->ShowGUI(true);
 }
 
 } // namespace Sylva

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Physics3D.h"
 #include "framework/content/audio/AudioSourceComp.h"
 #include "framework/runtime/behaviours/ZephBehaviour.h"
 #include "framework/runtime/callbackmanager/CallbackBehaviour.h"
@@ -10,6 +11,7 @@ namespace Sylva {
 
 class CirclePulsator;
 class MainMenuGUIController;
+class VictoryScreenGUIController;
 
 /// The planet of the main menu: opens its gates, lifts its darkness, and lets the player turn it and pick a level.
 class MainMenuController final : public CallbackBehaviour<ZephBehaviour>,
@@ -91,12 +93,15 @@ private:
     static inline Ref<MainMenuController> currentController;
 
     Ref<MainMenuGUIController> currentGUI;
+    Ref<VictoryScreenGUIController> victoryScreen;
     AudioPlayerRef currentMusic;
     AudioPlayerRef ambientSound;
     int completedLevels = 0;
     int SelectedGateLevel = 0;
     /// The count of completed levels that the darkness was last lit for.
     std::optional<int> litLevels;
+    /// Room for a shader that lights the darkness gate by gate; the mesh's colours do that now.
+    std::vector<Vector4> ShaderArray;
 
     bool isRotationInitialized = false;
     Quaternion currentRotation;
@@ -112,6 +117,9 @@ private:
     float timeOfFirstClick = 0;
     /// Degrees a frame.
     Vector3 vToRotate;
+    /// The last tap, and what it hit.
+    Ray ray;
+    RaycastHit3D rayinfo;
 
     Token DelayedInitInternalToken{this};
     Token RotateToGateToken{this};

@@ -53,9 +53,11 @@ void MainMenuController::OnPointerRelease(int touchID, Vector3 position, bool is
 }
 
 void MainMenuController::PickGate(Vector2 screenPoint) {
-    const RaycastHit3D hit = Physics3D::Raycast(Camera::Main()->ScreenPointToRay(screenPoint));
+    ray = Camera::Main()->ScreenPointToRay(screenPoint);
+    rayinfo = Physics3D::Raycast(ray);
     // The play marker has a collider too, and answers for the gate that it hangs from.
-    const LevelInfo* const gate = hit ? hit.Collider->GetSceneObject().GetComponentInParent<LevelInfo>() : nullptr;
+    const LevelInfo* const gate =
+        rayinfo ? rayinfo.Collider->GetSceneObject().GetComponentInParent<LevelInfo>() : nullptr;
     if (!gate) return;
     if (gate->LevelNumber == SelectedGateLevel) return StartLevel();
 

@@ -29,6 +29,8 @@ ShopItem FreeVideoOffer() {
 void MainMenuGUIController::Describe(Fields<MainMenuGUIController>& fields) {
     fields.Add("Freestuffbase", &MainMenuGUIController::Freestuffbase);
     fields.Add("ResetPicture", &MainMenuGUIController::ResetPicture);
+    fields.Add("LifeGenHerp", &MainMenuGUIController::LifeGenHerp);
+    fields.Add("levelNumber", &MainMenuGUIController::levelNumber);
     fields.Method("OnOptionsClick", &MainMenuGUIController::OnOptionsClick);
     fields.Method("OnWatchFreeVideoClick", &MainMenuGUIController::OnWatchFreeVideoClick);
     fields.Method("OnResetClick", &MainMenuGUIController::OnResetClick);

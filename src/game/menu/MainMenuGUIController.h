@@ -2,6 +2,8 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/ui/Text.h"
+#include "framework/content/uitools/HerpElement.h"
 #include "framework/runtime/behaviours/BaseBehaviour.h"
 #include "game/Sylva.h"
 
@@ -28,6 +30,9 @@ public:
 
     Ref<SceneObject> Freestuffbase;
     Asset<Sprite> ResetPicture;
+    /// Controls that a template may leave out, as the present one does.
+    Ref<HerpElement> LifeGenHerp;
+    Ref<Text> levelNumber;
 
 private:
     static inline Ref<MainMenuGUIController> currentGUI;

@@ -41,6 +41,9 @@ void MapSelector::Describe(Fields<MapSelector>& fields) {
     fields.Add("SelectedFieldBackground", &MapSelector::SelectedFieldBackground);
     fields.Add("scrollRect", &MapSelector::scrollRect);
     fields.Add("panelTween", &MapSelector::panelTween);
+    fields.Add("cachedFont", &MapSelector::cachedFont);
+    fields.Add("cachedLockImage", &MapSelector::cachedLockImage);
+    fields.Add("selectionImage", &MapSelector::selectionImage);
 }
 
 void MapSelector::ShowGUI() {
@@ -68,6 +71,7 @@ void MapSelector::SetupLevels() {
         levelLocks.emplace_back(lock);
 
         Text& number = AddTarget<Text>(lock.GetTransform(), Format("LevelSelector: {0}", level), FieldSize);
+        number.Typeface = cachedFont;
         number.FontSize = NumberFontSize;
         number.Wraps = false;
         levelTexts.emplace_back(number);

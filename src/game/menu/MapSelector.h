@@ -33,6 +33,11 @@ public:
     Ref<SceneObject> SelectedFieldBackground;
     Ref<ScrollRect> scrollRect;
     Ref<HerpElement> panelTween;
+    /// The font of the numbers; none stands for the default font.
+    Asset<Font> cachedFont;
+    /// Pictures that a template may leave out, as the present one does.
+    Asset<Sprite> cachedLockImage;
+    Ref<Image> selectionImage;
 
 private:
     enum { MID_SCROLL_TO_LEVEL };

@@ -2,6 +2,7 @@
 
 namespace Sylva {
 
+/// Lets the menu's scene and templates name its components.
 void RegisterMenuComponents();
 
 } // namespace Sylva

@@ -69,15 +69,16 @@ void StarSystemGUI::OnCallback(int, float) {
 
 void StarSystemGUI::CBUpdate() {
     const Camera& camera = *Camera::Main();
+    const Vector3 maincamPos = camera.GetTransform().Position();
     const float scaleFactor = Ref(Canvas::Above(GetTransform()))->ScaleFactor();
     for (std::size_t index = 0; index < StarTexts.size(); ++index) {
         StarTextController& label = *StarTexts[index];
-        RectTransform& rect = RectTransform::Of(label.GetSceneObject());
-        const Vector3 gate = MainMenuController::CenterOf(*gates.at(index + 1));
-        rect.SetAnchoredPosition((Vector2(camera.WorldToScreenPoint(gate)) - rect.Size() * LabelShift) / scaleFactor);
+        RectTransform& erect = RectTransform::Of(label.GetSceneObject());
+        const Vector3 gatePos = MainMenuController::CenterOf(*gates.at(index + 1));
+        const Vector2 newpos = Vector2(camera.WorldToScreenPoint(gatePos)) - erect.Size() * LabelShift;
+        erect.SetAnchoredPosition(newpos / scaleFactor);
 
-        const float nearness =
-            1 - InverseLerp(NearDistance, FarDistance, glm::distance(camera.GetTransform().Position(), gate));
+        const float nearness = 1 - InverseLerp(NearDistance, FarDistance, glm::distance(maincamPos, gatePos));
         label.cg->Alpha = nearness;
         label.GetTransform().SetLocalScale(Vector3(nearness));
     }

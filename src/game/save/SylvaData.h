@@ -3,8 +3,15 @@
 #include "engine/base/Fields.h"
 #include "framework/storage/storagemanager/StorageHooks.h"
 #include "game/Sylva.h"
+#include <array>
 
 namespace Sylva {
+
+enum class Languages { English };
+
+constexpr std::array<std::string_view, 1> EnumNames(Languages) {
+    return {"English"};
+}
 
 /// All that is kept of a player between runs. It brings itself up to the current version whenever it is loaded.
 struct SylvaData final : IOnCreateNew, IOnReBuild {
@@ -29,6 +36,7 @@ struct SylvaData final : IOnCreateNew, IOnReBuild {
     float MusicVolume = 0;
     float SoundVolume = 0;
     bool CameraInverted = false;
+    /// One of `Languages`.
     int SelectedLanguage = 0;
     /// The side of the light-blast button: 0 left, 1 right.
     int ButtonPosition = 0;

@@ -11,7 +11,6 @@
 namespace Sylva::SylvaDataController {
 namespace {
 
-constexpr int English = 0;
 constexpr int LightIdsPerLevel = 10000;
 
 int LightId(int lightNumber) {
@@ -54,7 +53,8 @@ void SetButtonPosition(int position) {
 
 std::string GetCurrentLanguage() {
     const int language = GetSylvaData().SelectedLanguage;
-    return language == English ? "English" : ToText(language);
+    constexpr auto Names = EnumNames(Languages{});
+    return language >= 0 && language < std::ssize(Names) ? std::string(Names[language]) : ToText(language);
 }
 
 int GetTotalLight() {
@@ -169,6 +169,7 @@ void CompleteTutorial(TutorialTypes which) {
 }
 
 bool HasVantroGameSeen(int id) {
+    if (!HasCurrentData()) return false;
     const auto& seen = GetSylvaData().CrossPromoSeen;
     return seen && std::ranges::count(*seen, id) > 0;
 }
@@ -176,7 +177,7 @@ bool HasVantroGameSeen(int id) {
 void SetVantroGameSeen(int id) {
     auto& seen = GetSylvaData().CrossPromoSeen;
     if (!seen) seen.emplace();
-    if (!HasVantroGameSeen(id)) seen->push_back(id);
+    if (std::ranges::count(*seen, id) == 0) seen->push_back(id);
     SaveData();
 }
 

@@ -8,6 +8,7 @@
 #include "framework/storage/storagemanager/StorageManager.h"
 #include "framework/utilities/text/DateTime.h"
 #include "game/events/EventQueue.h"
+#include <ctime>
 
 namespace Sylva::SylvaDataController {
 namespace {
@@ -16,10 +17,17 @@ namespace {
 constexpr float LongestWait = 10;
 
 struct State {
-    std::shared_ptr<SylvaData> currentSylvaData;
+    std::shared_ptr<SylvaData> _currentSylvaData;
     /// Set once the cloud copy has been read, or is known not to exist. Until then it may hold progress to protect.
     bool mayUpload = false;
 };
+
+DateTime LocalNow() {
+    const auto now = static_cast<std::time_t>(Time::UnixTime());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return DateTime::UtcNow() + TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
+}
 
 template <class T>
 Routine WaitAWhileFor(Task<T> task) {
@@ -86,22 +94,22 @@ Task<> StartAuthentication() {
 }
 
 bool HasCurrentData() {
-    return Lasting<State>().currentSylvaData != nullptr;
+    return Lasting<State>()._currentSylvaData != nullptr;
 }
 
 SylvaData& GetSylvaData() {
-    const std::shared_ptr<SylvaData>& current = Lasting<State>().currentSylvaData;
+    const std::shared_ptr<SylvaData>& current = Lasting<State>()._currentSylvaData;
     return current ? *current : *StorageManager::Data<SylvaData>();
 }
 
 void SetSylvaData(std::shared_ptr<SylvaData> target) {
-    Lasting<State>().currentSylvaData = target;
+    Lasting<State>()._currentSylvaData = target;
     StorageManager::Set(std::move(target), true);
 }
 
 void ResetSylvaData() {
     StorageManager::Clear<SylvaData>();
-    Lasting<State>().currentSylvaData = StorageManager::Data<SylvaData>();
+    Lasting<State>()._currentSylvaData = StorageManager::Data<SylvaData>();
     SaveData();
     EventQueue::NotifyOnTotalLightChanged(GetTotalLight());
 }
@@ -112,7 +120,7 @@ void SaveData() {
 
     const std::string text = ToJson(GetSylvaData());
     const SavedGameMetadata metadata{
-        Format("Save time: {0}{1}Completed map count: {2}", DateTime::UtcNow().ToString(), '\n', GetCompletedLevels())};
+        Format("Save time: {0}{1}Completed map count: {2}", LocalNow().ToString(), '\n', GetCompletedLevels())};
     ICloud::SaveProgressToCloud({text.begin(), text.end()}, metadata, std::string(saveFileName));
 }
 

@@ -11,9 +11,11 @@ void CirclePulsator::Describe(Fields<CirclePulsator>& fields) {
 }
 
 Routine CirclePulsator::Pulse() {
+    const float denominator = 1 / pulseDuration;
     // The first quarter of a sine wave is the rise, and the second the fall.
     for (float t = 0; pulseDuration > 0; t = Repeat(t + Time::DeltaTime(), 2 * pulseDuration)) {
-        GetTransform().SetLocalScale(Lerp(StartScale, TargetScale, std::sin(t / pulseDuration * Pi / 2)));
+        const float eased = std::sin(t * denominator * multiplier);
+        GetTransform().SetLocalScale(Lerp(StartScale, TargetScale, eased));
         co_await NextFrame();
     }
 }

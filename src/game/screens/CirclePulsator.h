@@ -22,6 +22,9 @@ private:
 
     Routine Pulse();
 
+    /// A quarter of a sine wave.
+    static constexpr float multiplier = Pi / 2;
+
     RoutineHandle moveEnumerator;
 };
 

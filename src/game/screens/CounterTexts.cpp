@@ -12,19 +12,23 @@ constexpr float IconInset = 80;
 
 } // namespace
 
-void CounterText::OnTweenRepaint(int tweenAmount, int) {
-    text->SetText(IntExtension::ToStringFast(tweenAmount));
-}
-
 void CounterText::Show(int total) {
     tween->SetAmount(total);
     tween->SetDiff(0);
 }
 
 void CounterText::ZephAwake() {
-    text = GetComponent<Text>();
     tween = IntTween::Get();
     tween->OnRepaint = [this](int shown, int total) { OnTweenRepaint(shown, total); };
+}
+
+void LifeTextController::OnTweenRepaint(int tweenAmount, int) {
+    lifeText->SetText(IntExtension::ToStringFast(tweenAmount));
+}
+
+void LifeTextController::ZephAwake() {
+    lifeText = GetComponent<Text>();
+    CounterText::ZephAwake();
 }
 
 void LifeTextController::OnEnable() {
@@ -40,10 +44,16 @@ void LightTextController::Describe(Fields<LightTextController>& fields) {
     fields.Add("LightImageBase", &LightTextController::LightImageBase);
 }
 
-void LightTextController::OnTweenRepaint(int tweenAmount, int totalAmount) {
-    CounterText::OnTweenRepaint(tweenAmount, totalAmount);
+void LightTextController::OnTweenRepaint(int tweenAmount, int) {
+    lightText->SetText(IntExtension::ToStringFast(tweenAmount));
     if (!LightImageBase) return;
-    LightImageBase->SetAnchoredPosition({-IconInset - text->PreferredWidth(), LightImageBase->AnchoredPosition().y});
+    LightImageBase->SetAnchoredPosition(
+        {-IconInset - lightText->PreferredWidth(), LightImageBase->AnchoredPosition().y});
+}
+
+void LightTextController::ZephAwake() {
+    lightText = GetComponent<Text>();
+    CounterText::ZephAwake();
 }
 
 void LightTextController::OnEnable() {

@@ -10,16 +10,14 @@ namespace Sylva {
 /// Shows a total of the save record in the text beside it, and follows it while enabled.
 class CounterText : public BaseBehaviour {
 public:
-    virtual void OnTweenRepaint(int tweenAmount, int totalAmount);
+    virtual void OnTweenRepaint(int tweenAmount, int totalAmount) = 0;
 
 protected:
+    void ZephAwake() override;
     /// At once, without counting through the numbers between.
     void Show(int total);
 
-    Ref<Text> text;
-
 private:
-    void ZephAwake() override;
     void HandleDestroy() override { IntTween::Release(tween); }
 
     std::shared_ptr<IntTween> tween;
@@ -30,10 +28,14 @@ public:
     static constexpr std::string_view TypeName = "LifeTextController";
 
     void OnTotalLifeChanged(int amount) override { Show(amount); }
+    void OnTweenRepaint(int tweenAmount, int totalAmount) override;
 
 private:
+    void ZephAwake() override;
     void OnEnable() override;
     void HandleDisable() override;
+
+    Ref<Text> lifeText;
 };
 
 class LightTextController final : public CounterText, public ITotalLightChangedListener {
@@ -48,8 +50,11 @@ public:
     Ref<RectTransform> LightImageBase;
 
 private:
+    void ZephAwake() override;
     void OnEnable() override;
     void HandleDisable() override;
+
+    Ref<Text> lightText;
 };
 
 } // namespace Sylva

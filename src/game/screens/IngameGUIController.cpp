@@ -24,6 +24,7 @@ void IngameGUIController::Describe(Fields<IngameGUIController>& fields) {
     fields.Add("ProgressPlatform", &IngameGUIController::ProgressPlatform);
     fields.Add("pauseImage", &IngameGUIController::pauseImage);
     fields.Add("LightImage", &IngameGUIController::LightImage);
+    fields.Add("LightImageToMove", &IngameGUIController::LightImageToMove);
     fields.Add("lightTextController", &IngameGUIController::lightTextController);
     fields.Add("HealthBar", &IngameGUIController::HealthBar);
     fields.Add("lifeCount", &IngameGUIController::lifeCount);

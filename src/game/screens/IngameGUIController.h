@@ -32,6 +32,8 @@ public:
     Ref<Graphic> pauseImage;
     /// Where flying orbs land.
     Ref<RectTransform> LightImage;
+    /// Optional; the orbs that fly come from a pool.
+    Ref<RectTransform> LightImageToMove;
     Ref<LightTextController> lightTextController;
     /// Scaled along x.
     Ref<SceneObject> HealthBar;

@@ -74,6 +74,13 @@ void LifeGenTutorial::OnTotalLifeChanged(int) {
     if (currentStep == ForceComplete) CancelWait();
 }
 
+void LifeGenTutorial::HandleDestroy() {
+    // The steps run on an object that outlasts the scene, and have the touches switched off.
+    lifeGenTut.Stop();
+    InputController::Instance().ResumeInput();
+    BaseBehaviour::HandleDestroy();
+}
+
 Routine LifeGenTutorial::Run() {
     co_await NextFrame();
     co_await Steps();
@@ -132,18 +139,19 @@ Routine LifeGenTutorial::WaitForPress(Ref<SceneObject> holder) {
 }
 
 Routine LifeGenTutorial::Move(Vector3 start, Vector3 target, float duration, float waitTime) {
+    const float denominator = 1 / duration;
     while (true) {
         Circle->SetColor(StartColor);
         for (float time = 0; time < duration; time += Time::UnscaledDeltaTime()) {
-            Pose(start, target, time / duration);
+            Pose(start, target, time * denominator);
             co_await NextFrame();
         }
         Pose(start, target, 1);
         co_await WaitForUnscaledSeconds(waitTime);
 
         for (float time = 0; time < duration; time += Time::UnscaledDeltaTime()) {
-            Pose(start, target, 1 - time / duration);
-            Circle->SetColor(Lerp(StartColor, EndColor, time / duration));
+            Pose(start, target, 1 - time * denominator);
+            Circle->SetColor(Lerp(StartColor, EndColor, time * denominator));
             co_await NextFrame();
         }
     }
@@ -160,7 +168,9 @@ bool LifeGenTutorial::Find(std::string_view path, std::string_view complaint) {
 }
 
 void LifeGenTutorial::SetButtonInputs(Canvas& root, bool enabled) {
-    for (auto* receiver : root.GetSceneObject().GetComponentsInChildren<UIRaycastReceiver>(/*includeInactive*/ true)) {
+    const auto found = root.GetSceneObject().GetComponentsInChildren<UIRaycastReceiver>(/*includeInactive*/ true);
+    raycastReceivers.assign(found.begin(), found.end());
+    for (const Ref<UIRaycastReceiver>& receiver : raycastReceivers) {
         receiver->SetEnabled(enabled);
     }
 }

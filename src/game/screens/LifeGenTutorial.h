@@ -50,6 +50,8 @@ public:
 private:
     static constexpr float multiplier = 1.5707964f;
 
+    void HandleDestroy() override;
+
     Routine Run();
     Routine Steps();
     Routine Explain();
@@ -65,6 +67,8 @@ private:
     Ref<Canvas> canvas;
     Ref<CanvasGroup> cg;
     Ref<RectTransform> currentRect;
+    /// Those that were last switched on or off.
+    std::vector<Ref<UIRaycastReceiver>> raycastReceivers;
     bool wait = false;
     RoutineHandle lifeGenTut;
     RoutineHandle moveEnumerator;

@@ -128,8 +128,9 @@ void OptionsController::OnBeforeShow() {
 }
 
 void OptionsController::ShowButtonPosition() {
+    currentButtonPosition = SylvaDataController::GetButtonPosition();
     // The hand that is named is the one that jumps, so a right-handed player has the shoot button on the left.
-    const bool isButtonOnLeft = SylvaDataController::GetButtonPosition() == 0;
+    const bool isButtonOnLeft = currentButtonPosition == 0;
     CurrentButtonPosition->SetText(LanguageManager::Get(isButtonOnLeft ? "right_handed" : "left_handed"));
 }
 

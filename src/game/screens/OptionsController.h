@@ -42,6 +42,9 @@ private:
     void OnBeforeShow() override;
 
     void ShowButtonPosition();
+
+    /// The setting that the label shows.
+    int currentButtonPosition = 0;
 };
 
 } // namespace Sylva

@@ -5,14 +5,17 @@ namespace Sylva {
 void ProgressBarController::Init(GameController& gameC, Ref<SceneObject> progressPlatform) {
     Follow(gameC, progressPlatform);
     // Under the markers, which are there already.
-    AddToPlatform("GUI/ProgressBarBg").GetTransform().SetSiblingIndex(0);
+    progressBarBg = AddToPlatform("GUI/ProgressBarBg").GetSceneObject();
+    progressBarBg->GetTransform().SetSiblingIndex(0);
     progressBarRect = AddToPlatform("GUI/ProgressBar");
-    progressBarRect->GetTransform().SetSiblingIndex(1);
+    progressBar = progressBarRect->GetSceneObject();
+    progressBar->GetTransform().SetSiblingIndex(1);
 }
 
 void ProgressBarController::OnPositionChanged(Vector3) {
     Transform& bar = progressBarRect->GetTransform();
-    bar.SetLocalScale({PlayerProgress(), bar.LocalScale().y, bar.LocalScale().z});
+    currentAnchor.x = PlayerProgress();
+    bar.SetLocalScale({currentAnchor.x, bar.LocalScale().y, bar.LocalScale().z});
 }
 
 } // namespace Sylva

@@ -12,7 +12,11 @@ public:
     void OnPositionChanged(Vector3 pos) override;
 
 private:
+    Ref<SceneObject> progressBarBg;
+    Ref<SceneObject> progressBar;
     Ref<RectTransform> progressBarRect;
+    /// Its x is the share of the bar that is filled.
+    Vector2 currentAnchor{1, 1};
 };
 
 } // namespace Sylva

@@ -95,6 +95,12 @@ void RewardGUIController::DismissReward() {
     RewardController::Instance().OnFail();
 }
 
+void RewardGUIController::HandleDestroy() {
+    // The player can leave the level from a pause screen that opened in front of the popup.
+    RewardController::Instance().PayOutstanding();
+    BaseBehaviour::HandleDestroy();
+}
+
 void RewardController::CreateSurpriseBox(std::optional<ShopItem> item, Action actionAfterSuccess,
                                          Action actionAfterFail, bool onlyClaim) {
     if (!item) {

@@ -34,6 +34,9 @@ public:
     /// The lives of a combo.
     Ref<SceneObject> RewardAdditionalDetails;
     Ref<Graphic> bgdim;
+
+private:
+    void HandleDestroy() override;
 };
 
 /// Offers one item, for free or for a video, and holds the game until the player has taken or refused it.

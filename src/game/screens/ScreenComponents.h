@@ -2,6 +2,7 @@
 
 namespace Sylva {
 
+/// Lets templates name the screens, the popups and their parts.
 void RegisterScreenComponents();
 
 } // namespace Sylva

@@ -30,7 +30,7 @@ void ShowTapAlertGUIController::OnBeforeShow() {
 }
 
 Routine ShowTapAlertGUIController::Pulse() {
-    for (float target = growthBound;;) {
+    for (float target = growthBound; keepGoing;) {
         currentRatio = std::clamp(target, currentRatio - approachSpeed, currentRatio + approachSpeed);
         image->GetTransform().SetLocalScale(Vector3(currentRatio));
         if (currentRatio == target) target = target == growthBound ? shrinkBound : growthBound;

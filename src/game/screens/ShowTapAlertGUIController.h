@@ -23,12 +23,20 @@ public:
     Ref<Graphic> image;
 
 private:
-    void OnEnable() override { StartRoutine(Pulse()); }
+    void OnEnable() override { routine = StartRoutine(Pulse()); }
     void OnBeforeShow() override;
 
     Routine Pulse();
 
+    RoutineHandle routine;
     float currentRatio = 1;
+    bool keepGoing = true;
+
+    // The present pulse has no use for these.
+    int index = 0;
+    float timer = 0;
+    Vector3 originalScale{1, 1, 1};
+    bool closeEnough = false;
 };
 
 } // namespace Sylva

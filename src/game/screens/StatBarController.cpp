@@ -7,6 +7,7 @@
 namespace Sylva {
 
 void StatBarGUIController::Describe(Fields<StatBarGUIController>& fields) {
+    fields.Add("RectLight", &StatBarGUIController::RectLight);
     fields.Add("lightTextController", &StatBarGUIController::lightTextController);
     fields.Add("ShopButton", &StatBarGUIController::ShopButton);
     fields.Method("ShowGUI", &StatBarGUIController::ShowGUI);

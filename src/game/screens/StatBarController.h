@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/RectTransform.h"
 #include "game/screens/CounterTexts.h"
 
 namespace Sylva {
@@ -17,6 +18,8 @@ public:
 
     void OnTotalLifeChanged(int amount) override;
 
+    /// The light counter's place; optional.
+    Ref<RectTransform> RectLight;
     Ref<LightTextController> lightTextController;
     Ref<SceneObject> ShopButton;
 

@@ -21,25 +21,25 @@ struct Fade final : CallbackReceiver {
 
     void OnCallback(int methodID, float time) override {
         if (methodID == MID_CBFADE_TO_VALUE) {
-            if (Target) Target->SetAlpha(Lerp(StartAlpha, EndAlpha, time));
-        } else if (Receiver) {
-            Receiver->OnCallback(MethodID, 0);
+            if (fadeImage) fadeImage->SetAlpha(Lerp(fadeStartAlpha, fadeEndAlpha, time));
+        } else if (fadeReceiver) {
+            fadeReceiver->OnCallback(fadeMethodID, 0);
         }
     }
 
-    Ref<Graphic> Target;
-    float StartAlpha = 0;
-    float EndAlpha = 0;
-    Ref<ICallbackReceiver> Receiver;
-    int MethodID = -1;
+    Ref<Graphic> fadeImage;
+    float fadeStartAlpha = 0;
+    float fadeEndAlpha = 0;
+    Ref<ICallbackReceiver> fadeReceiver;
+    int fadeMethodID = -1;
     Token CBFadeToValueToken{this};
 };
 
 /// The graphic's own record, else one whose graphic is gone, else a new one.
 Fade& FadeOf(const Ref<Graphic>& graphic) {
     auto& fades = Lasting<std::list<Fade>>();
-    auto found = std::ranges::find(fades, graphic, &Fade::Target);
-    if (found == fades.end()) found = std::ranges::find(fades, Ref<Graphic>(), &Fade::Target);
+    auto found = std::ranges::find(fades, graphic, &Fade::fadeImage);
+    if (found == fades.end()) found = std::ranges::find(fades, Ref<Graphic>(), &Fade::fadeImage);
     return found == fades.end() ? fades.emplace_back() : *found;
 }
 
@@ -51,11 +51,11 @@ void FadeToValue(Ref<Graphic> ImageToFade, float duration, float startAlpha, flo
 
     Fade& fade = FadeOf(ImageToFade);
     fade.FreeTokens();
-    fade.Target = ImageToFade;
-    fade.StartAlpha = startAlpha;
-    fade.EndAlpha = endAlpha;
-    fade.Receiver = receiver;
-    fade.MethodID = methodID;
+    fade.fadeImage = ImageToFade;
+    fade.fadeStartAlpha = startAlpha;
+    fade.fadeEndAlpha = endAlpha;
+    fade.fadeReceiver = receiver;
+    fade.fadeMethodID = methodID;
     fade.CBFadeToValueToken = CallbackManager::PeriodicCallback(&fade, Fade::MID_CBFADE_TO_VALUE,
                                                                 Fade::MID_CBFADE_TO_VALUE_COMPLETE, duration);
 }

@@ -8,23 +8,16 @@ namespace {
 
 constexpr float ReachedTreeScale = 1.35f;
 
-struct Connection {
-    Ref<SceneObject> LevelObject;
-    Ref<SceneObject> Marker;
-};
-
-struct PickupConnections : std::vector<Connection> {};
-
 } // namespace
 
 void SylvaProgressController::UpdatePickupProgress(const Ref<SceneObject>& pickupable) {
-    for (const auto& [object, marker] : Lasting<PickupConnections>()) {
+    for (const auto& [object, marker] : pickupConnections) {
         if (marker && object == pickupable) marker->SetActive(false);
     }
 }
 
 void SylvaProgressController::UpdateTreeOfLifeProgress(const Ref<SceneObject>& pickupable) {
-    for (const auto& [object, marker] : Lasting<PickupConnections>()) {
+    for (const auto& [object, marker] : pickupConnections) {
         const float scale = object == pickupable ? ReachedTreeScale : 1;
         if (marker) marker->GetTransform().SetLocalScale({scale, scale, 1});
     }
@@ -33,18 +26,20 @@ void SylvaProgressController::UpdateTreeOfLifeProgress(const Ref<SceneObject>& p
 void SylvaProgressController::Init(GameController& gameC, Ref<SceneObject> progressPlatform) {
     Follow(gameC, progressPlatform);
     progressSylvaRect = AddToPlatform("GUI/ProgressSylva");
-    Lasting<PickupConnections>().clear();
+    progressSylva = progressSylvaRect->GetSceneObject();
+    pickupConnections.clear();
 }
 
 void SylvaProgressController::AddInteractableObj(const Ref<SceneObject>& obj) {
-    RectTransform& marker = AddToPlatform("GUI/ProgressItem");
-    Ref(marker.GetComponent<Image>())->Picture = Ref(obj->GetComponent<Interactable>())->Image;
-    marker.SetAnchors({ProgressAt(obj->GetTransform()), 0.5f});
-    Lasting<PickupConnections>().push_back({obj, marker.GetSceneObject()});
+    RectTransform& rt = AddToPlatform("GUI/ProgressItem");
+    Ref(rt.GetComponent<Image>())->Picture = Ref(obj->GetComponent<Interactable>())->Image;
+    rt.SetAnchors({ProgressAt(obj->GetTransform()), currentAnchor.y});
+    pickupConnections.push_back({obj, rt.GetSceneObject()});
 }
 
 void SylvaProgressController::OnPositionChanged(Vector3) {
-    progressSylvaRect->SetAnchors({PlayerProgress(), 0.5f});
+    currentAnchor.x = PlayerProgress();
+    progressSylvaRect->SetAnchors(currentAnchor);
 }
 
 } // namespace Sylva

@@ -18,7 +18,18 @@ public:
 
     void OnPositionChanged(Vector3 pos) override;
 
+    Ref<SceneObject> progressSylva;
     Ref<RectTransform> progressSylvaRect;
+
+private:
+    struct Connection {
+        Ref<SceneObject> LevelObject;
+        Ref<SceneObject> Marker;
+    };
+
+    static inline std::vector<Connection> pickupConnections;
+
+    Vector2 currentAnchor{0.5f, 0.5f};
 };
 
 } // namespace Sylva

@@ -1,19 +1,25 @@
 #include "game/BootedGameTest.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "framework/content/audio/AudioManager.h"
 #include "framework/runtime/routines/GameManager.h"
 #include "game/app/AppController.h"
 #include "game/events/EventQueue.h"
+#include "game/heroine/PlayerController.h"
 #include "game/level/GameController.h"
 #include "game/level/MapDatabase.h"
 #include "game/save/SylvaDataController.h"
 #include "levels/LevelCompiler.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace Sylva {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 
 class App : public BootedGameTest {
@@ -130,6 +136,57 @@ TEST_F(App, TheMusicFadesAtTheGateReturnsWithARespawnAndGoesOnInTheNextLevel) {
     const float position = music->PlaybackTime();
     Enter(Meadow());
     EXPECT_NEAR(Music()->PlaybackTime(), position + 0.5f, 0.25f);
+}
+
+TEST_F(App, ReleasingALevelStopsTheHeroineAndTheFadeOfItsMusic) {
+    GameController& game = Enter(Meadow());
+    const Ref<PlayerController> heroine = game.PlayerC;
+    const AudioPlayerRef music = Music();
+    EventQueue::NotifyOnEndPointBecameVisible();
+    game.Release();
+    EXPECT_FALSE(heroine->IsActiveAndEnabled());
+
+    // The pool may hand the same player to the next sound.
+    music->SetVolume(0.25f);
+    RunSeconds(1);
+    EXPECT_EQ(music->volume(), 0.25f);
+}
+
+TEST_F(App, TheSpritesOfStaticObjectsAreFrozenAndNoOthers) {
+    const MapController& map = *Enter(Meadow("orb 5")).MapC;
+    RunSeconds(1);
+    int frozen = 0;
+    for (const Ref<SceneObject>& object : map.CurrSceneObjects) {
+        for (const SpriteRenderer* sprite : object->GetComponentsInChildren<SpriteRenderer>()) {
+            EXPECT_EQ(sprite->IsFrozen(), object->IsStatic) << object->Name;
+            frozen += sprite->IsFrozen();
+        }
+    }
+    EXPECT_GT(frozen, 10);
+}
+
+TEST_F(App, AnEditorSavesListsClearsAndStartsLevels) {
+    std::filesystem::current_path(DataFolder);
+    std::filesystem::create_directories("Assets/Data/Maps");
+    std::filesystem::create_directories("Library");
+    std::ofstream("Assets/Data/Maps/MapData_5.json") << "{";
+    std::ofstream("Library/MapEditorInfo.txt") << "3";
+
+    MapData map = Meadow();
+    ASSERT_TRUE(MapDatabase::SaveMap(10, map));
+    EXPECT_EQ(MapDatabase::GetAllMaps().size(), 1u);
+    ASSERT_TRUE(MapDatabase::SaveMap(2, map));
+    EXPECT_THAT(MapDatabase::GetAllMaps(), ElementsAre(Field(&MapData::ID, 2), Field(&MapData::ID, 10)));
+    ASSERT_TRUE(MapDatabase::SaveMapBuild(2, map));
+    EXPECT_TRUE(std::filesystem::exists("Assets/Resources/Maps/MapData_2.json"));
+
+    Enter(map).Release();
+    app.ClearGameScene();
+    EXPECT_TRUE(Scenes::Active().Roots().empty());
+    app.StartOnGameScene();
+    RunSeconds(1);
+    EXPECT_TRUE(app.IsInGame);
+    EXPECT_TRUE(app.gamec->PlayerC);
 }
 
 TEST_F(App, RequestsAndTheBackKeyAreIgnoredDuringALoad) {

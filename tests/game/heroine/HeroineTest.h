@@ -3,6 +3,7 @@
 #include "drive/Script.h"
 #include "engine/base/Format.h"
 #include "engine/base/Time.h"
+#include "framework/content/audio/AudioManager.h"
 #include "game/heroine/CameraController.h"
 #include "game/heroine/PlayerController.h"
 
@@ -25,16 +26,28 @@ protected:
 
     static constexpr std::string_view Plain = "ground -10 300 0\nstart 0\nend 290";
 
-    /// Returns once she runs at full speed.
-    void Enter(std::string_view levelText, int level = Beginner, double framesPerSecond = 60) {
+    /// Returns once the level waits for its first tap.
+    void Load(std::string_view levelText, int level = Beginner, double framesPerSecond = 60) {
         const std::filesystem::path file = testing::TempDir() + Format("heroine-{0}.level", getpid());
         std::ofstream(file) << "region meadow\n" << levelText << '\n';
         driver.emplace(Drive::Options{.Level = level, .MapFile = file, .FramesPerSecond = framesPerSecond});
         std::filesystem::remove(file);
+    }
+
+    /// Returns once she runs at full speed.
+    void Enter(std::string_view levelText, int level = Beginner, double framesPerSecond = 60) {
+        Load(levelText, level, framesPerSecond);
         Play("wait 0.5\nclick Start\nuntil vx > 3.49");
     }
 
     void Play(std::string_view script) { Drive::RunScript(*driver, script); }
+
+    /// Whether a sound with that in its name is playing.
+    static bool IsHeard(std::string_view sound) {
+        return std::ranges::any_of(AudioManager::AudioSources(), [sound](const AudioPlayerRef& player) {
+            return player->isPlaying() && player->item->Name.find(sound) != std::string::npos;
+        });
+    }
 
     static PlayerController& Heroine() { return *PlayerController::currentPlayer; }
     static Camera& View() { return *CameraController::currentCam->cam; }

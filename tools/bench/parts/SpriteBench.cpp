@@ -16,7 +16,7 @@ constexpr int Rows = 50;
 constexpr float Spacing = 0.17f;
 
 /// Times the culling, sorting and batching of a field of sprites that starts at the left edge of the view.
-void DrawField(benchmark::State& state, int columns, float columnSpacing) {
+void DrawField(benchmark::State& state, int columns, float columnSpacing, bool isStatic = false) {
     static VirtualClock clock;
     Application::Start(clock, 1);
     SceneObject::Create("Camera").AddComponent<Camera>().GetTransform().SetPosition({8.5f, 4.2f, -9});
@@ -26,6 +26,7 @@ void DrawField(benchmark::State& state, int columns, float columnSpacing) {
         renderer.SetSprite(sprite);
         renderer.Blend = i % 2 ? Blending::Additive : Blending::Alpha;
         renderer.GetTransform().SetPosition({i / Rows * columnSpacing, i % Rows * Spacing, 0});
+        if (isStatic) renderer.Freeze();
     }
 
     const auto frame = [] {
@@ -47,6 +48,7 @@ void DrawField(benchmark::State& state, int columns, float columnSpacing) {
 }
 
 BENCHMARK_CAPTURE(DrawField, 5000 sprites in view, 100, Spacing)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawField, 5000 static sprites in view, 100, Spacing, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawField, 200 units long, 100, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawField, 2000 units long, 1000, 2)->Unit(benchmark::kMicrosecond);
 

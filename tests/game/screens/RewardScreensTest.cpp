@@ -8,6 +8,7 @@
 #include "game/screens/LifeGenTutorial.h"
 #include "game/screens/OutOfLivesGUIController.h"
 #include "game/screens/PurchaseSuccessController.h"
+#include "game/screens/RewardController.h"
 #include "game/screens/VictoryScreenGUIController.h"
 #include "support/FakeAdNetwork.h"
 
@@ -59,6 +60,17 @@ protected:
         screen.Init({});
         screen.ShowGUI(true);
         player.Wait(1);
+    }
+
+    /// The control that the tutorial points at first.
+    static void AddTutorialButton() {
+        SceneObject* parent = &Screens::SharedCanvas().GetSceneObject();
+        for (const char* name : {"MainMenuGUI(Clone)", "BottomLeft", "LifeGeneration"}) {
+            SceneObject& button = Screens::Create("GUI/Kit/Pressable");
+            button.Name = name;
+            button.GetTransform().SetParent(&parent->GetTransform());
+            parent = &button;
+        }
     }
 
     Drive::Driver player{{.Level = 1}};
@@ -120,15 +132,21 @@ TEST_F(RewardScreens, TheClaimPanelPaysLivesAlone) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(RewardScreens, TheTutorialLetsOnlyItsControlBePressedAndGivesUpWhenOneIsMissing) {
-    SceneObject* parent = &Screens::SharedCanvas().GetSceneObject();
-    for (const char* name : {"MainMenuGUI(Clone)", "BottomLeft", "LifeGeneration"}) {
-        SceneObject& button = Screens::Create("GUI/Kit/Pressable");
-        button.Name = name;
-        button.GetTransform().SetParent(&parent->GetTransform());
-        parent = &button;
-    }
+TEST_F(RewardScreens, AFreeBoxThatIsLeftBehindWithItsLevelIsPaid) {
+    RewardController::Instance().CreateSurpriseBox(std::nullopt, {}, {}, /*onlyClaim*/ true);
+    Run("background\n foreground\n wait 1\n click Menu\n until scene == MainMenu\n expect light == 105");
+}
 
+TEST_F(RewardScreens, ATutorialThatGoesWithItsSceneGivesTheTouchesBack) {
+    AddTutorialButton();
+    LifeGenTutorial::StartTutorial();
+    Run("wait 1");
+    AppController::Instance().LoadLevel(1);
+    Run("until loading == true\n until loading == false\n click Start\n until vx > 3\n tap\n until vy > 1 1");
+}
+
+TEST_F(RewardScreens, TheTutorialLetsOnlyItsControlBePressedAndGivesUpWhenOneIsMissing) {
+    AddTutorialButton();
     LifeGenTutorial::StartTutorial();
     Run("wait 2\n expect controls lacks Start\n click LifeGeneration\n wait 1");
     EXPECT_FALSE(SylvaDataController::IsTutorialComplete(TutorialTypes::LifeGen));

@@ -1,7 +1,7 @@
+#include "game/level/Daybreak.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
 #include "game/GameComponents.h"
-#include "game/level/Daybreak.h"
 #include "support/EngineTest.h"
 
 namespace Sylva {

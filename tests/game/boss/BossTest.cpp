@@ -3,6 +3,7 @@
 #include "game/boss/MediumBossDarknessThrowOrb.h"
 #include "game/boss/MediumBossHomingOrb.h"
 #include "game/boss/MediumBossSpear.h"
+#include "game/boss/MediumBossTriggers.h"
 #include "game/heroine/HeroineTest.h"
 
 namespace Sylva {
@@ -96,6 +97,14 @@ TEST_F(Chase, ABossThatFallsOutOfTheLevelEndsTheChase) {
     Boss().GetTransform().SetPosition({-20, 0, 0});
     Play("wait 4\nexpect vx < 3.6");
     EXPECT_FALSE(Boss().IsActiveAndEnabled());
+}
+
+TEST_F(Chase, TheExitTriggerDoesNothingInALevelWithoutABoss) {
+    Enter(Plain);
+    Heroine().SetBossPhase(true);
+    SceneObject::Create("Exit").AddComponent<MediumBossExitTrigger>().OnTriggerEnter2D(
+        *Heroine().GetComponent<Collider2D>());
+    Play("wait 3\nexpect vx > 4.4");
 }
 
 TEST_F(Chase, ItDoesNotAttackTheDead) {

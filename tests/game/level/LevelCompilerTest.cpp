@@ -1,10 +1,10 @@
+#include "levels/LevelCompiler.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Templates.h"
 #include "game/GameComponents.h"
 #include "game/level/MapData.h"
-#include "levels/LevelCompiler.h"
 #include "support/EngineTest.h"
 
 namespace Sylva::Levels {

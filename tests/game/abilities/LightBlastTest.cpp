@@ -1,5 +1,4 @@
 #include "engine/scene/Scenes.h"
-#include "framework/content/audio/AudioManager.h"
 #include "game/abilities/LightThrowOrb.h"
 #include "game/elements/DestroyableDarkness.h"
 #include "game/heroine/HeroineTest.h"
@@ -35,22 +34,16 @@ TEST_F(LightBlast, ItHitsTheNearestAndSpendsNothingWhileThatIsStillAhead) {
 }
 
 TEST_F(LightBlast, ARespawnRecallsTheArrowAndSilencesIt) {
-    const auto isHeard = [] {
-        return std::ranges::any_of(AudioManager::AudioSources(), [](const auto& player) {
-            return player->isPlaying() && player->item->Name.find("arrow_fly") != std::string::npos;
-        });
-    };
-
     Face("destroyable 20");
     Play("click Shoot");
     Heroine().OnGameRestarted(/*needKill*/ true);
     Play("wait 0.45");
     ASSERT_EQ(Arrows(), 1);
-    ASSERT_TRUE(isHeard());
+    ASSERT_TRUE(IsHeard("arrow_fly"));
 
     Play("until dead == false\nwait 0.3");
     EXPECT_EQ(Arrows(), 0);
-    EXPECT_FALSE(isHeard());
+    EXPECT_FALSE(IsHeard("arrow_fly"));
     Play("wait 1");
     EXPECT_TRUE(Darkness(0).IsActive);
 }
