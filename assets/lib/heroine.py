@@ -36,8 +36,9 @@ def forearm():
 
 def tunic():
     picture = Picture(-0.12, -0.05, 0.12, 0.36, PPU)
-    picture.blob([(-0.07, 0), (-0.052, 0.1), (-0.064, 0.21), (-0.028, 0.27), (-0.022, 0.33), (0.026, 0.33), (0.028, 0.27),
-                  (0.07, 0.19), (0.055, 0.09), (0.07, 0), (0, -0.025)], picture.vertical(0, 0.25, PALE, WHITE), **OUTLINE)
+    picture.blob([(-0.07, 0), (-0.052, 0.1), (-0.064, 0.21), (-0.028, 0.27), (-0.022, 0.33), (0.026, 0.33),
+                  (0.028, 0.27), (0.07, 0.19), (0.055, 0.09), (0.07, 0), (0, -0.025)],
+                 picture.vertical(0, 0.25, PALE, WHITE), **OUTLINE)
     picture.line([(-0.052, 0.23), (0.01, 0.17), (0.052, 0.085)], LIGHT[1], 0.018)
     return picture
 
@@ -97,8 +98,8 @@ def bow():
     picture.line([(-0.135, -0.29), (-0.135, 0.29)], LIGHT[2], 0.009)
     half = [(0, 0), (0.005, 0.07), (-0.035, 0.17), (-0.12, 0.265), (-0.135, 0.31), (-0.1, 0.35)]
     spine = [(x, -y) for x, y in half[:0:-1]] + half
-    picture.blob(ribbon(spine, lambda share: 0.05 - 0.075 * abs(share - 0.5)), picture.linear((-0.14, 0), (0.03, 0), *LIGHT[1:]),
-                 stroke="#c47a1c", stroke_width=0.011)
+    picture.blob(ribbon(spine, lambda share: 0.05 - 0.075 * abs(share - 0.5)),
+                 picture.linear((-0.14, 0), (0.03, 0), *LIGHT[1:]), stroke="#c47a1c", stroke_width=0.011)
     return picture
 
 
@@ -117,7 +118,8 @@ def glider():
     picture.blob([(0.6, 0.44), (0.3, 0.36), (-0.15, 0.35), (-0.6, 0.45), (-0.1, 0.56)], "#1d6b4f")
     canopy = [(0.63, 0.43), (0.63, 0.43), (0.46, 0.66), (0.08, 0.78), (-0.32, 0.7), (-0.58, 0.55), (-0.77, 0.56),
               (-0.77, 0.56), (-0.55, 0.44), (-0.15, 0.45), (0.28, 0.47)]
-    picture.blob(canopy, picture.vertical(0.42, 0.78, "#3faa5c", "#8fe06c", "#e2fba0"), stroke="#1d6b4f", stroke_width=0.012)
+    picture.blob(canopy, picture.vertical(0.42, 0.78, "#3faa5c", "#8fe06c", "#e2fba0"), stroke="#1d6b4f",
+                 stroke_width=0.012)
     with picture.group(clip=smooth(canopy)):
         picture.line(bezier((0.6, 0.46), (0.1, 0.9), (-0.7, 0.52)), "#f2ffc4", 0.014)
         for x in spread(-0.35, 0.45, 5):

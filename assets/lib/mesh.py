@@ -1,10 +1,9 @@
 """Writes meshes for the engine. A face's corners run clockwise as seen from its front."""
 
 import struct
-import sys
-from pathlib import Path
 
 from colours import channels
+from output import output_file
 
 
 class Mesh:
@@ -27,7 +26,7 @@ class Mesh:
         """Writes NAME.mesh into the folder that the script was given: five lists, each led by its length."""
         lists = [("3f", self.positions), ("3f", self.normals), ("2f", self.uvs), ("4B", self.colours),
                  ("i", [(index,) for index in self.indices])]
-        with open(Path(sys.argv[1], name + ".mesh"), "wb") as file:
+        with output_file(f"{name}.mesh").open("wb") as file:
             for form, items in lists:
                 file.write(struct.pack("<I", len(items)))
                 file.writelines(struct.pack("<" + form, *item) for item in items)

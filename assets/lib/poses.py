@@ -26,8 +26,9 @@ def running(phase):
 
 
 def falling(phase):
-    return pose((swing(phase, 34, 9), swing(phase, -38, 8, 0.2)), (swing(phase, -12, 9, 0.5), -42), (swing(phase, -105, 9), -25),
-                (swing(phase, 98, 7, 0.4), 22), lean=4, head=-6, hair=swing(2 * phase, -34, 7), skirt=swing(2 * phase, -22, 8))
+    return pose((swing(phase, 34, 9), swing(phase, -38, 8, 0.2)), (swing(phase, -12, 9, 0.5), -42),
+                (swing(phase, -105, 9), -25), (swing(phase, 98, 7, 0.4), 22), lean=4, head=-6,
+                hair=swing(2 * phase, -34, 7), skirt=swing(2 * phase, -22, 8))
 
 
 TUCKED = pose((112, -132), (96, -128), (38, 70), (52, 52), lean=30, head=-14, hair=38, skirt=16)

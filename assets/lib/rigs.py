@@ -2,6 +2,8 @@
 
 import math
 
+from clips import clip
+
 
 def reach(target, upper, lower, knee_forward=True):
     """The angles of a limb's two bones that bring its end to a point, given from the limb's root."""
@@ -13,7 +15,7 @@ def reach(target, upper, lower, knee_forward=True):
 
 
 def stride(phase, length, lift, stance):
-    """Where a running foot is: on the ground for the first `stance` of the cycle, then kicked up behind and swung ahead."""
+    """Where a running foot is: on the ground for the first `stance` of the cycle, then kicked up and ahead."""
     phase %= 1
     if phase < stance:
         return length * (0.5 - phase / stance), 0
@@ -27,16 +29,16 @@ def swing(phase, middle, size, lag=0):
     return middle + size * math.cos(math.tau * (phase - lag))
 
 
-def clip(name, length, poses, loop=False, events=()):
+def posed(name, length, poses, loop=False, events=()):
     """A clip from pairs of a time and a pose. A pose maps a bone to its angle, or a track's name to its value."""
     tracks = {}
     for time, pose in poses:
         for key, value in pose.items():
             rounded = round(value, 3) if isinstance(value, float) else value
             tracks.setdefault(key if ":" in key else f"{key}:angle", []).append([round(time, 4), rounded])
-    return {"name": name, "length": length, "loop": loop, "tracks": tracks, "events": list(events)}
+    return clip(name, length, tracks, loop=loop, events=list(events))
 
 
 def cycle(name, length, pose_at, steps=16, events=()):
     """A looping clip from a function that gives the pose at each phase from 0 to 1."""
-    return clip(name, length, [(length * step / steps, pose_at(step / steps)) for step in range(steps)], True, events)
+    return posed(name, length, [(length * step / steps, pose_at(step / steps)) for step in range(steps)], True, events)

@@ -9,11 +9,10 @@ Keyword arguments of a shape become SVG attributes: stroke_width=0.02, opacity=0
 """
 
 import re
-import sys
 from contextlib import contextmanager
-from pathlib import Path
 
 from colours import channels, fade
+from output import output_file
 
 
 def number(value):
@@ -211,9 +210,7 @@ class Picture:
 
     def save(self, name):
         """Writes NAME.svg into the folder that the script was given."""
-        target = Path(sys.argv[1], name + ".svg")
-        target.parent.mkdir(parents=True, exist_ok=True)
-        target.write_text(self.text())
+        output_file(f"{name}.svg").write_text(self.text())
 
     def _element(self, tag, **attributes):
         self._body.append(f"<{tag} {_attributes(attributes)}/>")

@@ -1,8 +1,8 @@
 """Writes object templates from scripts."""
 
 import json
-import sys
-from pathlib import Path
+
+from output import output_file
 
 
 def node(name, components=None, children=(), **settings):
@@ -21,8 +21,11 @@ def sprite(name, picture, order, color=None, children=(), **settings):
     return node(name, {"SpriteRenderer": renderer}, children, **settings)
 
 
+def additive(picture, order, color):
+    """The component that shows a sprite as added light."""
+    return {"SpriteRenderer": {"sprite": picture, "blend": "Additive", "color": color, "order": order}}
+
+
 def save_template(path, root):
     """Writes PATH.json into the folder that the script was given."""
-    target = Path(sys.argv[1], path + ".json")
-    target.parent.mkdir(parents=True, exist_ok=True)
-    target.write_text(json.dumps(root, indent=2) + "\n")
+    output_file(f"{path}.json").write_text(json.dumps(root, indent=2) + "\n")

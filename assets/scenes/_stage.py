@@ -3,11 +3,12 @@
 A panel is one shot. What matters in it stays within the 4:3 middle of the view; the glade itself has no ends.
 """
 
+from clips import animation, clip, swaying, turning
 from palettes import DARKNESS, LIGHT, PALETTES
 from poses import FLOOR, HIPS, RUN_SECONDS, SHIN, THIGH, TUCKED, falling, pose, running
-from rigs import clip, reach
-from sparkle import burst, flash, halo, particles, swaying
-from templates import node, save_template, sprite
+from rigs import posed, reach
+from sparkle import burst, flash, halo, particles
+from templates import additive, node, save_template, sprite
 
 BLACKOUT = "#030a1a"
 CROWN = 0, 4
@@ -26,12 +27,8 @@ FANFARE = "Assets/Audio/SFX/new_ability.wav"
 SHATTER = "darkness_explode"
 
 
-def playing(shown, **settings):
-    return {"Animation": {"clips": [shown], **settings}}
-
-
 def looping(seconds, tracks):
-    return playing({"name": "idle", "length": seconds, "loop": True, "tracks": tracks})
+    return animation(clip("idle", seconds, tracks, loop=True))
 
 
 def on_canvas(name, components, children=(), position=(0, 0), **rectangle):
@@ -77,7 +74,8 @@ class Panel:
             self.key("Lens:Camera.orthographicSize", (time, size, *ease))
 
     def shake(self, time):
-        self.key("Lens:position.y", *((time + step * 0.06, 0.14 * (-0.72) ** step if 0 < step < 10 else 0) for step in range(11)))
+        self.key("Lens:position.y",
+                 *((time + step * 0.06, 0.14 * (-0.72) ** step if 0 < step < 10 else 0) for step in range(11)))
 
     def daylight(self, *keys):
         """One key, or the two of a change. Each is a time, and whether it is day."""
@@ -96,28 +94,32 @@ class Panel:
         self.key(f"{key}:Text.color.a", (start, 0), (start + 0.7, 1), (end - 0.5, 1), (end, 0))
 
     def _glade(self):
-        bank = {"sprite": "story/bank", "follow": [0, 0], "maxShift": 1000, "below": PALETTES["meadow"].rock[0], "order": 45}
+        bank = {"sprite": "story/bank", "follow": [0, 0], "maxShift": 1000, "below": PALETTES["meadow"].rock[0],
+                "order": 45}
         hidden = {"active": False}
         self.add(node("Dolly", children=[node("Lens", {"Camera": {}}, position=[0, 0, -9])]),
-                 {"template": "Regions/Meadow/Backdrop", "position": [-1.5, 2.6], "overrides": {"Front1": hidden, "Front2": hidden}},
+                 {"template": "Regions/Meadow/Backdrop", "position": [-1.5, 2.6],
+                  "overrides": {"Front1": hidden, "Front2": hidden}},
                  node("Night", {"Sky": {"gradient": NIGHT_SKY, "blend": "Alpha", "order": -99}}),
                  node("Bank", {"Parallax": bank}),
                  node("Plants", {"RendererGroup": {}},
-                      [{"template": f"Regions/Meadow/{plant}", "position": [x, 0], "static": False} for plant, x in PLANTS]),
+                      [{"template": f"Regions/Meadow/{plant}", "position": [x, 0], "static": False}
+                       for plant, x in PLANTS]),
                  sprite("Tree", "story/tree", -10))
 
     def build(self, **settings):
         end = self.seconds
         self.key("Veil:Image.color.a", (0, 1), (0.5, 0), (end - 0.45, 0), (end, 1))
         self.key("Hint:Text.color.a", (1, 0), (2, 0.5))
-        hint = label("Hint", "story_continue", 20, "#e4f4ff00", (-28, 12), "Right", anchor=[1, 0], pivot=[1, 0], size=[300, 32])
+        hint = label("Hint", "story_continue", 20, "#e4f4ff00", (-28, 12), "Right", anchor=[1, 0], pivot=[1, 0],
+                     size=[300, 32])
         screen = {"Canvas": {}, "CanvasScaler": {"referenceResolution": [1366, 768], "matchWidthOrHeight": 1}}
         veil = on_canvas("Veil", {"Image": {"color": BLACKOUT}}, stretch=[1, 1])
-        cues = clip("cues", end, [], events=[[time, "Play", str(index)] for index, (time, _) in enumerate(self.cues)])
-        show = {"name": "show", "length": end, "ease": "InOut", "tracks": self.tracks, "events": self.events}
-        return node(self.name, playing(show, playAutomatically=False), [
+        cues = clip("cues", end, {}, events=[[time, "Play", str(index)] for index, (time, _) in enumerate(self.cues)])
+        show = clip("show", end, self.tracks, ease="InOut", events=self.events)
+        return node(self.name, animation(show, playAutomatically=False), [
             *self.objects, on_canvas("Screen", screen, [*self.overlay, veil, hint]),
-            node("Sounds", sound_player(name for _, name in self.cues) | playing(cues))], **settings)
+            node("Sounds", sound_player(name for _, name in self.cues) | animation(cues))], **settings)
 
 
 def save_story(name, controller, panels, **settings):
@@ -125,7 +127,7 @@ def save_story(name, controller, panels, **settings):
     panels[-1].events.append([panels[-1].seconds - 1, "Stop", "0"])
     music = sound_player(["Assets/Resources/Music/main_menu.wav"], FadeDuration=1)
     # Not at once: a sound that starts before this scene is the active one ends with the loading cover.
-    music |= playing(clip("music", 1, [], events=[[0.4, "Play", "0"]]))
+    music |= animation(clip("music", 1, {}, events=[[0.4, "Play", "0"]]))
     camera = node("Camera", {"Camera": {"backgroundColor": BLACKOUT}, "AudioListener": {}}, position=[0, 0, -9])
     story = node(name, {f"{name}Controller": {controller: [panel.name for panel in panels]}} | music,
                  [panel.build(**settings) for panel in panels])
@@ -136,9 +138,7 @@ def save_story(name, controller, panels, **settings):
 
 
 def rays(name, size, color, order):
-    turning = looping(70, {"angle": [[0, 0, "Linear"], [70, -360]]})
-    return node(name, {"SpriteRenderer": {"sprite": "story/rays", "blend": "Additive", "color": color, "order": order}} | turning,
-                scale=size)
+    return node(name, additive("story/rays", order, color) | looping(70, {"angle": turning(70, -360)}), scale=size)
 
 
 def crown():
@@ -148,22 +148,26 @@ def crown():
                        alphaOverLifetime=[0, 1, 1, 0])
     glints = particles("Glints", "twinkle", (0, 0.6), rate=14, box=[7.5, 2.6], speed=[0, 0.2], lifetime=[0.8, 1.6],
                        size=[0.2, 0.5], prewarm=True, alphaOverLifetime=[0, 1, 0])
-    foliage = node("Foliage", {"SpriteRenderer": {"sprite": "story/crown", "order": -9}} | looping(5, {"angle": swaying(5, -0.5, 0.5)}))
-    return node("Crown", {"RendererGroup": {}}, [rays("Rays", 7, LIGHT[1] + "70", -42), halo("Shine", LIGHT[0] + "b0", 9, -41),
-                                                 foliage, leaves, glints], position=list(CROWN))
+    foliage = node("Foliage", {"SpriteRenderer": {"sprite": "story/crown", "order": -9}}
+                   | looping(5, {"angle": swaying(5, -0.5, 0.5)}))
+    return node("Crown", {"RendererGroup": {}}, [rays("Rays", 7, LIGHT[1] + "70", -42),
+                                                 halo("Shine", LIGHT[0] + "b0", 9, -41), foliage, leaves, glints],
+                position=list(CROWN))
 
 
 def starburst(name, place, size):
     return node(name, position=list(place), children=[
         flash("Flash", "halo", LIGHT[2], size, 0.8), flash("Ripple", "ripple", LIGHT[1] + "70", size, 0.9),
-        burst("Stars", round(12 + 5 * size), "twinkle", speed=[0.2 * size, 0.9 * size], drag=2, lifetime=[0.7, 1.6], size=[0.12, 0.2 + 0.03 * size])])
+        burst("Stars", round(12 + 5 * size), "twinkle", speed=[0.2 * size, 0.9 * size], drag=2, lifetime=[0.7, 1.6],
+              size=[0.12, 0.2 + 0.03 * size])])
 
 
 def spark(name):
     """A light that leaves a trail of glitter."""
-    return node(name, children=[halo("Glow", LIGHT[1], 1.6, 76), sprite("Core", "effects/twinkle", 77, scale=0.5),
-                                particles("Glitter", "twinkle", space="World", rate=22, speed=[0, 0.25], lifetime=[0.6, 1.2],
-                                          size=[0.06, 0.18], alphaOverLifetime=[1, 0])])
+    return node(name,
+                children=[halo("Glow", LIGHT[1], 1.6, 76), sprite("Core", "effects/twinkle", 77, scale=0.5),
+                          particles("Glitter", "twinkle", space="World", rate=22, speed=[0, 0.25], lifetime=[0.6, 1.2],
+                                    size=[0.06, 0.18], alphaOverLifetime=[1, 0])])
 
 
 def thorns(name, x, size=1):
@@ -173,8 +177,9 @@ def thorns(name, x, size=1):
 def gloom(name):
     """Smoke that rolls in over the sky from the right."""
     return node(name, {"ParticleSystem": {
-        "sprite": "boss/smoke", "box": [8, 9], "rate": 3, "lifetime": [3, 4], "speed": [0.6, 1.6], "direction": 170, "spread": 30,
-        "size": [2.5, 4.5], "spin": [-20, 20], "colors": DARKNESS[:2], "alphaOverLifetime": [0, 0.6, 0.5, 0], "order": -45}},
+        "sprite": "boss/smoke", "box": [8, 9], "rate": 3, "lifetime": [3, 4], "speed": [0.6, 1.6], "direction": 170,
+        "spread": 30, "size": [2.5, 4.5], "spin": [-20, 20], "colors": DARKNESS[:2],
+        "alphaOverLifetime": [0, 0.6, 0.5, 0], "order": -45}},
         position=[8, 4])
 
 
@@ -184,7 +189,7 @@ def gloom(name):
 def _acting(template, name, seconds, poses, **settings):
     """A rig that plays these poses in the place of its own clips."""
     return {"template": template, "name": name, **settings,
-            "components": {"Animator": {"enabled": False}} | playing(clip("act", seconds, poses))}
+            "components": {"Animator": {"enabled": False}} | animation(posed("act", seconds, poses))}
 
 
 def sylva(panel, poses, x):
@@ -197,8 +202,8 @@ def boss(panel, poses, x):
 
 def looming(lean, head, jaw, right, left, glare=1):
     """A pose of the boss. Each arm is the angles of its upper and lower half."""
-    return {"Torso": -lean, "Head": head, "Jaw": -jaw, "Eyes:scale": glare, "RightArm": right[0], "RightForearm": right[1],
-            "LeftArm": left[0], "LeftForearm": left[1]}
+    return {"Torso": -lean, "Head": head, "Jaw": -jaw, "Eyes:scale": glare, "RightArm": right[0],
+            "RightForearm": right[1], "LeftArm": left[0], "LeftForearm": left[1]}
 
 
 def standing(near_arm=(-14, 16), far_arm=(16, 22), crouch=0.0, hair=48, **bearing):
@@ -217,7 +222,8 @@ def run(start, end):
 def somersault(panel, start, seconds, height):
     """Throws her into the air, and returns the keys of her turn."""
     end = start + seconds
-    panel.key("Sylva:position.y", (start, STANDING, "Out"), (start + seconds / 2, STANDING + height, "In"), (end, STANDING))
+    panel.key("Sylva:position.y", (start, STANDING, "Out"), (start + seconds / 2, STANDING + height, "In"),
+              (end, STANDING))
     panel.key("Sylva:angle", (start + 0.1, 0), (end - 0.1, -360))
     panel.sound(start, "sylva_jump")
     return [(start + seconds * share, shape) for share, shape in ((0.25, TUCKED), (0.6, TUCKED), (0.88, falling(0)))]
@@ -226,9 +232,11 @@ def somersault(panel, start, seconds, height):
 def archery(start, release, aim=0):
     """The keys with which she draws her bow and lets go. `aim` is in degrees above the level."""
     def arms(near, drawn):
-        return standing((near[0] + aim / 2, near[1]), (90 + aim / 2, 0), 0.03, lean=-aim / 2, head=aim / 4, hair=30) | {"Arrow:position.x": -drawn}
+        return standing((near[0] + aim / 2, near[1]), (90 + aim / 2, 0), 0.03, lean=-aim / 2, head=aim / 4,
+                        hair=30) | {"Arrow:position.x": -drawn}
 
-    shown = [(time, {"Arrow:active": is_shown}) for time, is_shown in ((0, False), (start, True), (release - 0.01, True), (release, False))]
+    shown = [(time, {"Arrow:active": is_shown})
+             for time, is_shown in ((0, False), (start, True), (release - 0.01, True), (release, False))]
     return [(start, arms((70, 25), -0.1)), (release - 0.25, arms((-75, 160), 0.06)), (release, arms((-80, 163), 0.07)),
             (release + 0.12, arms((-100, 70), 0)), (release + 0.6, arms((-70, 40), 0)), *shown]
 

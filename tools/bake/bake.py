@@ -24,14 +24,16 @@ JSON_FOLDERS = {"templates": "Templates/", "scenes": "Scenes/", "materials": "Ma
 def run_script(script, place, folder):
     (folder / place).mkdir(parents=True, exist_ok=True)
     environment = {**os.environ, "PYTHONPATH": str(LIBRARY), "PYTHONHASHSEED": "0"}
-    done = subprocess.run([sys.executable, "-B", script, folder / place], env=environment, capture_output=True, text=True)
+    done = subprocess.run([sys.executable, "-B", script, folder / place], env=environment, capture_output=True,
+                          text=True)
     if done.returncode:
         raise BakeError(done.stderr)
 
 
 def gather_sources(oven):
     """Every SVG and JSON file by its path below assets/, whether it is written by hand or by a script beside it."""
-    scripts = {name: path for folder in ("art", *JSON_FOLDERS) for name, path in files_below(ASSETS, f"{folder}/**/*.py").items()}
+    scripts = {name: path for folder in ("art", *JSON_FOLDERS)
+               for name, path in files_below(ASSETS, f"{folder}/**/*.py").items()}
     steps = [Step(name, with_imports(path), run_script, (path, Path(name).parent))
              for name, path in scripts.items() if not path.name.startswith("_")]
     return {**oven.run(steps), **files_below(ASSETS, "*.svg"), **files_below(ASSETS, "*.json")}
@@ -47,7 +49,8 @@ def art_steps(sources, packer):
         if name.startswith("art/"):
             atlases.setdefault(name.split("/")[1], []).append(path)
     tools = [*with_imports(TOOLS / "art.py"), *files_below(TOOLS.parent / "pack").values()]
-    return [Step(f"art/{name}", tools + pictures, bake_atlas, (name, pictures, packer)) for name, pictures in atlases.items()]
+    return [Step(f"art/{name}", tools + pictures, bake_atlas, (name, pictures, packer))
+            for name, pictures in atlases.items()]
 
 
 def sound_steps():

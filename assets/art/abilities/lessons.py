@@ -66,7 +66,8 @@ def touch(picture, at):
 
 
 def darkness(picture, centre):
-    spikes = [blade(toward(centre, angle, 0.4), angle, rng.uniform(0.3, 0.45), 0.24, 25) for angle in scatter(rng, 0, 360, 13)]
+    spikes = [blade(toward(centre, angle, 0.4), angle, rng.uniform(0.3, 0.45), 0.24, 25)
+              for angle in scatter(rng, 0, 360, 13)]
     paths = [smooth(lump(rng, centre, 0.55, 0.55, 0.04)), *map(straight, spikes)]
     picture.glow(centre, 1.3, DARKNESS[2], 0.5)
     for outline in dict(stroke=DARKNESS[2], stroke_width=0.06), {}:
@@ -96,11 +97,13 @@ with lesson("glide", gap=(-2.7, 2.5)) as picture:
     flight(picture, bezier((-2, 1.75), (-1.4, 1.4), (0.1, 1.15)), held=True)
     flight(picture, [(1.2, 0.9), (3, 0.4)])
     touch(picture, (-2, 1.75))
-    sylva(picture, (0.7, 0.85), near_leg=(0, -36), far_leg=(-24, -44), near_arm=(205, -12), far_arm=(62, 34), lean=14, gliding=True)
+    sylva(picture, (0.7, 0.85), near_leg=(0, -36), far_leg=(-24, -44), near_arm=(205, -12), far_arm=(62, 34), lean=14,
+          gliding=True)
 
 with lesson("light-blast") as picture:
     darkness(picture, (2.2, 0.75))
-    picture.polygon(ribbon([(-1.5, 0.72), (0.6, 0.76)], (0, 0.16)), picture.linear((-1.5, 0), (0.6, 0), LIGHT[1] + "00", LIGHT[1]))
+    picture.polygon(ribbon([(-1.5, 0.72), (0.6, 0.76)], (0, 0.16)),
+                    picture.linear((-1.5, 0), (0.6, 0), LIGHT[1] + "00", LIGHT[1]))
     with picture.group((0.7, 0.76), scale=2.4):
         picture.stamp(PARTS["arrow"])
     for x in scatter(rng, -1, 1.4, 8):

@@ -13,7 +13,8 @@ STONE = ["#2b4a66", "#7fa6bc", "#e6f6fa"]
 @contextmanager
 def emblem(name):
     picture = Picture(-0.9, -0.9, 0.9, 0.9, 128)
-    picture.polygon(star((0, 0), 0.86, 0.55, 8), picture.radial((0, 0), 0.86, LIGHT[2], LIGHT[2], LIGHT[0]), stroke="#b8691a", stroke_width=0.025)
+    picture.polygon(star((0, 0), 0.86, 0.55, 8), picture.radial((0, 0), 0.86, LIGHT[2], LIGHT[2], LIGHT[0]),
+                    stroke="#b8691a", stroke_width=0.025)
     picture.circle((0, 0), 0.56, picture.vertical(-0.5, 0.5, "#1f6088", "#10264f"), stroke=LIGHT[0], stroke_width=0.07)
     picture.circle((0, 0), 0.56, "none", stroke=LIGHT[2], stroke_width=0.025)
     picture.glow((0, 0), 0.52, LIGHT[1], 0.5)
@@ -56,7 +57,8 @@ plinth = Picture(-1.4, -0.15, 1.4, 1.2)
 for side in -1, 1:
     with plinth.group(scale=(side, 1)):
         for angle, length in (48, 0.6), (72, 1.1):
-            plinth.blob(leaf((0.72, 0.02), angle, length, 0.22, 38), plinth.vertical(0, 1, *LIGHT), stroke="#b8691a", stroke_width=0.02)
+            plinth.blob(leaf((0.72, 0.02), angle, length, 0.22, 38), plinth.vertical(0, 1, *LIGHT), stroke="#b8691a",
+                        stroke_width=0.02)
 for half, top in (0.85, 0.2), (1.15, 0.09):
     step = rounded([(-half, -0.1), (half, -0.1), (half, top), (-half, top)], 0.06)
     plinth.polygon(step, plinth.vertical(top - 0.2, top, *STONE), stroke=STONE[0], stroke_width=0.02)

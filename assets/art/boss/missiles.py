@@ -17,7 +17,8 @@ def rimmed(picture, shapes):
 
 
 orb = Picture(-0.7, -0.7, 0.7, 0.7, 110)
-rimmed(orb, [blade(toward((0, 0), angle, 0.18), angle, rng.uniform(0.34, 0.44), 0.26, 55) for angle in scatter(rng, 0, 360, 10)])
+rimmed(orb, [blade(toward((0, 0), angle, 0.18), angle, rng.uniform(0.34, 0.44), 0.26, 55)
+             for angle in scatter(rng, 0, 360, 10)])
 orb.circle((0, 0), 0.3, orb.radial((0, 0), 0.3, "#ffffff", (0.25, "#ff8ae6"), (0.6, VIOLET), BLACK))
 orb.save("orb")
 

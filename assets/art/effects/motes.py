@@ -13,7 +13,8 @@ glow.glow((0, 0), 0.5, "#ffffff")
 glow.save("halo")
 
 ripple = mote(192)
-ripple.circle((0, 0), 0.5, ripple.radial((0, 0), 0.5, (0.6, "#ffffff00"), (0.86, "#ffffff50"), (0.94, "#ffffff"), (1, "#ffffff00")))
+ripple.circle((0, 0), 0.5,
+              ripple.radial((0, 0), 0.5, (0.6, "#ffffff00"), (0.86, "#ffffff50"), (0.94, "#ffffff"), (1, "#ffffff00")))
 ripple.save("ripple")
 
 twinkle = mote(64)

@@ -26,9 +26,12 @@ def mound(name, half):
         return 0.42 * (1 - abs(x / half) ** 4)
 
     crest = [(x, rise(x)) for x in scatter(rng, -half * 0.95, half * 0.95, round(half * 8))]
-    spikes = [blade((x, y - 0.1), 90 - 50 * (x / half) ** 3, rng.uniform(0.2, 0.34), 0.2, rng.uniform(-40, 40)) for x, y in crest]
-    drips = [blade((x, 0), -90, rng.uniform(0.08, 0.17), 0.16) for x in scatter(rng, -half * 0.85, half * 0.85, round(half * 6))]
-    paths = [smooth([(-half, -0.03), (-half, -0.03), *crest, (half, -0.03), (half, -0.03)]), *map(straight, spikes + drips)]
+    spikes = [blade((x, y - 0.1), 90 - 50 * (x / half) ** 3, rng.uniform(0.2, 0.34), 0.2, rng.uniform(-40, 40))
+              for x, y in crest]
+    drips = [blade((x, 0), -90, rng.uniform(0.08, 0.17), 0.16)
+             for x in scatter(rng, -half * 0.85, half * 0.85, round(half * 6))]
+    paths = [smooth([(-half, -0.03), (-half, -0.03), *crest, (half, -0.03), (half, -0.03)]),
+             *map(straight, spikes + drips)]
     silhouette(picture, paths, picture.vertical(0.1, 0.7, BLACK, VIOLET))
     picture.save(name)
 
@@ -37,7 +40,8 @@ def thorn(name, bend):
     picture = Picture(-0.45, -0.1, 0.45, 1.12)
     spine = curl((0, 0), 90 - bend / 2, 1, bend, 10)
     barbs = [blade(spine[index], 90 + side * 52, 0.22, 0.09, -side * 40) for index, side in ((4, 1), (6, -1))]
-    silhouette(picture, [straight(ribbon(spine, (0.25, 0))), *map(straight, barbs)], picture.vertical(0.3, 1, BLACK, VIOLET))
+    silhouette(picture, [straight(ribbon(spine, (0.25, 0))), *map(straight, barbs)],
+               picture.vertical(0.3, 1, BLACK, VIOLET))
     picture.save(name)
 
 
@@ -53,8 +57,10 @@ def glare():
 def bulb():
     """The swollen bud of a darkness that light can burst."""
     picture = Picture(-0.8, -0.8, 0.8, 0.8)
-    spikes = [blade(toward((0, 0), angle, 0.36), angle, rng.uniform(0.24, 0.34), 0.2, 25) for angle in scatter(rng, 0, 360, 12)]
-    silhouette(picture, [smooth(lump(rng, (0, 0), 0.47, 0.47, 0.04)), *map(straight, spikes)], picture.radial((0, 0), 0.5, VIOLET, BLACK))
+    spikes = [blade(toward((0, 0), angle, 0.36), angle, rng.uniform(0.24, 0.34), 0.2, 25)
+              for angle in scatter(rng, 0, 360, 12)]
+    silhouette(picture, [smooth(lump(rng, (0, 0), 0.47, 0.47, 0.04)), *map(straight, spikes)],
+               picture.radial((0, 0), 0.5, VIOLET, BLACK))
     picture.polygon(star((0, 0), 0.42, 0.1, 7), RIM, opacity=0.55)
     picture.glow((0, 0), 0.42, RIM)
     picture.circle((0, 0), 0.17, "#ffe6fd")
@@ -65,7 +71,8 @@ def bulb():
 def burr():
     """The whirling thorns of a darkness that flies, and the middle that they whirl round."""
     picture = Picture(-0.85, -0.85, 0.85, 0.85)
-    hooks = [blade(toward((0, 0), angle, 0.25), angle + 15, rng.uniform(0.45, 0.58), 0.26, -65) for angle in scatter(rng, 0, 360, 9)]
+    hooks = [blade(toward((0, 0), angle, 0.25), angle + 15, rng.uniform(0.45, 0.58), 0.26, -65)
+             for angle in scatter(rng, 0, 360, 9)]
     silhouette(picture, list(map(straight, hooks)), picture.radial((0, 0), 0.75, BLACK, BLACK, VIOLET))
     picture.save("dark-burr")
 

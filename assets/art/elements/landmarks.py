@@ -30,7 +30,8 @@ def tree_of_light():
     crown.save("light-crown")
 
     marker = Picture(-0.2, -0.2, 0.2, 0.2, 120)
-    marker.polygon([(0, 0.18), (0.13, 0), (0, -0.18), (-0.13, 0)], marker.shaded(*LIGHT), stroke=AMBER, stroke_width=0.015)
+    marker.polygon([(0, 0.18), (0.13, 0), (0, -0.18), (-0.13, 0)], marker.shaded(*LIGHT), stroke=AMBER,
+                   stroke_width=0.015)
     marker.save("light-tree-marker")
 
 
@@ -43,17 +44,20 @@ def gate():
         with picture.group(scale=(side, 1)):
             ring = [toward((0, 0), angle, 1.42) for angle in spread(-38, 104, 14)]
             trunk = [(1.25, -1.62), (1.08, -1.3), *ring]
-            for spine, width in (curl((1.2, -0.9), -55, 1.05, 40), (0.3, 0.02)), (curl((1.1, -1.1), -125, 0.7, -45), (0.24, 0.02)):
+            for spine, width in ((curl((1.2, -0.9), -55, 1.05, 40), (0.3, 0.02)),
+                                 (curl((1.1, -1.1), -125, 0.7, -45), (0.24, 0.02))):
                 picture.blob(ribbon(spine, width), wood, stroke=AMBER, stroke_width=0.02)
             for angle in 5, 35, 62:
                 twig = curl(toward((0, 0), angle, 1.45), angle + 25, 0.55, -50)
                 picture.blob(ribbon(twig, (0.11, 0.02)), wood, stroke=AMBER, stroke_width=0.015)
                 flora.foliage(picture, rng, twig[-1], 0.27, 0.17, [AMBER, *LIGHT], 0.13)
             picture.blob(ribbon(trunk, (0.42, 0.08)), wood, stroke=AMBER, stroke_width=0.025)
-            picture.line([toward((0, 0), angle, 1.42 + 0.1 * (-1) ** step) for step, angle in enumerate(spread(-36, 84, 9))], LIGHT[0], 0.045)
+            picture.line([toward((0, 0), angle, 1.42 + 0.1 * (-1) ** step)
+                          for step, angle in enumerate(spread(-36, 84, 9))], LIGHT[0], 0.045)
     picture.glow((0, 1.62), 0.7, LIGHT[1])
     for angle in spread(35, 145, 5):
-        picture.blob(leaf((0, 1.45), angle, 0.75 - abs(angle - 90) / 250, 0.2), picture.shaded(*LIGHT), stroke=AMBER, stroke_width=0.015)
+        picture.blob(leaf((0, 1.45), angle, 0.75 - abs(angle - 90) / 250, 0.2), picture.shaded(*LIGHT), stroke=AMBER,
+                     stroke_width=0.015)
     picture.circle((0, 1.5), 0.15, "#ffffff", stroke=LIGHT[0], stroke_width=0.04)
     picture.save("gate")
 

@@ -57,12 +57,14 @@ def mushroom():
     cap = Picture(-0.62, -0.32, 0.62, 0.52, PPU)
     cap.ellipse((0, 0), 0.5, 0.1, cap.radial((0, 0), 0.5, POISON[0], POISON[1]))
     for x, length in (-0.38, 0.2), (0.25, 0.26), (0.42, 0.14):
-        cap.blob([(x - 0.035, 0), (x - 0.012, -length * 0.5), (x - 0.03, -length * 0.85), (x, -length), (x + 0.03, -length * 0.85),
-                  (x + 0.012, -length * 0.5), (x + 0.035, 0)], POISON[1])
-    dome = [(-0.56, 0), (-0.56, 0), (-0.4, 0.28), (0, 0.46), (0.4, 0.28), (0.56, 0), (0.56, 0), (0.28, 0.05), (-0.28, 0.05)]
+        cap.blob([(x - 0.035, 0), (x - 0.012, -length * 0.5), (x - 0.03, -length * 0.85), (x, -length),
+                  (x + 0.03, -length * 0.85), (x + 0.012, -length * 0.5), (x + 0.035, 0)], POISON[1])
+    dome = [(-0.56, 0), (-0.56, 0), (-0.4, 0.28), (0, 0.46), (0.4, 0.28), (0.56, 0), (0.56, 0), (0.28, 0.05),
+            (-0.28, 0.05)]
     cap.blob(dome, cap.radial((0.15, 0.4), 0.7, "#f0503c", "#b01c2c", "#5c0c20"), stroke="#3a0816", stroke_width=0.022)
     with cap.group(clip=smooth(dome)):
-        for x, y, size in (-0.36, 0.15, 0.065), (-0.13, 0.3, 0.085), (0.08, 0.14, 0.055), (0.18, 0.36, 0.06), (0.37, 0.17, 0.075):
+        for x, y, size in ((-0.36, 0.15, 0.065), (-0.13, 0.3, 0.085), (0.08, 0.14, 0.055), (0.18, 0.36, 0.06),
+                           (0.37, 0.17, 0.075)):
             cap.glow((x, y), size * 2.4, POISON[1], 0.7)
             cap.ellipse((x, y), size, size * 0.8, cap.shaded(POISON[1], POISON[2]))
     cap.save("mushroom-cap")
@@ -98,14 +100,16 @@ def bubble_flower():
         petal(horn, (0, 0.62), angle, 0.46, 0.24, [BUBBLE[0], BUBBLE[1], BUBBLE[1]], bend)
     half = [(0.08, 0.02), (0.3, 0.17), (0.31, 0.38), (0.17, 0.6), (0.26, 0.8)]
     body = [*half, (0, 0.74), *((-x, y) for x, y in reversed(half))]
-    horn.blob(body, horn.radial((0.06, 0.34), 0.48, BUBBLE[2], BUBBLE[1], BUBBLE[0]), stroke="#16357c", stroke_width=0.022)
+    horn.blob(body, horn.radial((0.06, 0.34), 0.48, BUBBLE[2], BUBBLE[1], BUBBLE[0]), stroke="#16357c",
+              stroke_width=0.022)
     for side in -1, 1:
         horn.line([(side * 0.04, 0.05), (side * 0.17, 0.3), (side * 0.08, 0.62)], BUBBLE[0], 0.016, opacity=0.6)
         petal(horn, (side * 0.06, 0.66), 90 - side * 42, 0.52, 0.2, BUBBLE, -side * 70)
     horn.save("horn")
 
     bubble = Picture(-1.35, -1.35, 1.35, 1.35)
-    film = bubble.radial((0, 0), 1.3, (0, fade(BUBBLE[1], 0.08)), (0.7, fade(BUBBLE[1], 0.18)), (0.92, fade(BUBBLE[1], 0.55)), (1, BUBBLE[2]))
+    film = bubble.radial((0, 0), 1.3, (0, fade(BUBBLE[1], 0.08)), (0.7, fade(BUBBLE[1], 0.18)),
+                         (0.92, fade(BUBBLE[1], 0.55)), (1, BUBBLE[2]))
     bubble.circle((0, 0), 1.3, film, stroke=fade(BUBBLE[0], 0.7), stroke_width=0.03)
     for start, end, radius, colour, width in ((105, 155, 1.06, "#ffffffe0", 0.13), (166, 170, 1.06, "#ffffffc0", 0.1),
                                               (-80, -10, 1.14, "#ffc4e090", 0.08), (-60, -20, 1.02, "#c4ffe070", 0.06)):

@@ -21,8 +21,10 @@ def portal():
 
     for index, angle in enumerate(spread(0, 330, 12)):
         depth = 0.32 if index % 3 == 0 else 0.22
-        corners = [on_oval(angle + turn, out) for turn, out in ((-13.5, 0), (0, 0), (13.5, 0), (13, 0.21), (0, depth), (-13, 0.21))]
-        frame.polygon(rounded(corners, 0.03), frame.linear((-1, -1.4), (1, 1.4), *STONE), stroke="#101626", stroke_width=0.025)
+        corners = [on_oval(angle + turn, out)
+                   for turn, out in ((-13.5, 0), (0, 0), (13.5, 0), (13, 0.21), (0, depth), (-13, 0.21))]
+        frame.polygon(rounded(corners, 0.03), frame.linear((-1, -1.4), (1, 1.4), *STONE), stroke="#101626",
+                      stroke_width=0.025)
         runes.glow(on_oval(angle, 0.12), 0.17, "#ffffff", 0.7)
         runes.polygon(star(on_oval(angle, 0.12), 0.085 if index % 3 == 0 else 0.055, 0.03, 4), "#ffffff")
     runes.ellipse((0, 0), 0.68, 1.12, "none", stroke="#ffffff", stroke_width=0.05)
@@ -39,7 +41,8 @@ def portal():
 
     arrow = Picture(-0.45, -0.45, 0.45, 0.45, 128)
     for colour, width in ("#301008b0", 0.17), ("#ffffff", 0.1):
-        arrow.path("M-0.2 -0.2L0.08 -0.2A0.19 0.19 0 0 1 0.08 0.18L-0.24 0.18M-0.1 0.33L-0.27 0.18L-0.1 0.03", stroke=colour, stroke_width=width)
+        arrow.path("M-0.2 -0.2L0.08 -0.2A0.19 0.19 0 0 1 0.08 0.18L-0.24 0.18M-0.1 0.33L-0.27 0.18L-0.1 0.03",
+                   stroke=colour, stroke_width=width)
     arrow.save("portal-turn")
 
 
@@ -60,7 +63,8 @@ def cog():
     picture.circle((0, 0), 0.32, DEEP)
     for angle in spread(0, 300, 6):
         picture.line([(0, 0), toward((0, 0), angle, 0.32)], MID, 0.07)
-    picture.circle((0, 0), 0.15, picture.radial((0, 0), 0.15, "#ffffff", "#7df0e0", "#1c9c9c"), stroke=BRIGHT, stroke_width=0.045)
+    picture.circle((0, 0), 0.15, picture.radial((0, 0), 0.15, "#ffffff", "#7df0e0", "#1c9c9c"), stroke=BRIGHT,
+                   stroke_width=0.045)
     picture.save("cog")
 
 
@@ -84,7 +88,8 @@ def sail(name, length, width):
     picture = Picture(-0.1, -width - 0.2, length + 0.1, 0.2)
     start, end = 0.62, length - 0.06
     hem = [(x, -width * (0.62 + 0.38 * (x - start) / (end - start))) for x in spread(start, end, 6)]
-    picture.polygon([(start, 0), *hem, (end, 0)], picture.vertical(-width, 0, CLOTH[1], CLOTH[0]), stroke=DARK, stroke_width=0.04)
+    picture.polygon([(start, 0), *hem, (end, 0)], picture.vertical(-width, 0, CLOTH[1], CLOTH[0]), stroke=DARK,
+                    stroke_width=0.04)
     picture.polygon([(hem[-2][0], 0), *hem[-2:], (end, 0)], "#d8483cd8")
     for x, y in hem:
         picture.line([(x, 0), (x, y - 0.05)], DARK, 0.035)
@@ -104,8 +109,10 @@ def tower():
                 picture.line([(side * narrow, top), (-side * wide, bottom)], "#54323a", 0.07)
         for side, colour in (-1, "#54323a"), (1, "#7a4a44"):
             picture.line([(side * half, y) for y, half in levels], colour, 0.17)
-    picture.polygon(rounded([(-0.62, -0.8), (0.62, -0.8), (0.55, 0.4), (-0.55, 0.4)], 0.08), picture.linear((-0.6, 0), (0.6, 0), "#4a2c36", "#84524a"))
-    picture.blob([(-0.78, 0.35), (-0.78, 0.35), (-0.36, 0.72), (0, 1.15), (0, 1.15), (0.36, 0.72), (0.78, 0.35), (0.78, 0.35)],
+    picture.polygon(rounded([(-0.62, -0.8), (0.62, -0.8), (0.55, 0.4), (-0.55, 0.4)], 0.08),
+                    picture.linear((-0.6, 0), (0.6, 0), "#4a2c36", "#84524a"))
+    picture.blob([(-0.78, 0.35), (-0.78, 0.35), (-0.36, 0.72), (0, 1.15), (0, 1.15), (0.36, 0.72), (0.78, 0.35),
+                  (0.78, 0.35)],
                  picture.linear((-0.7, 0), (0.7, 0), "#22505c", "#4c9c94"))
     picture.save("mill-tower")
 

@@ -15,7 +15,8 @@ def canvas(width, height=None, ppu=200, **settings):
 
 
 def box(half_width, half_height, radius):
-    corners = [(-half_width, -half_height), (half_width, -half_height), (half_width, half_height), (-half_width, half_height)]
+    corners = [(-half_width, -half_height), (half_width, -half_height), (half_width, half_height),
+               (-half_width, half_height)]
     return rounded(corners, radius)
 
 
@@ -38,7 +39,8 @@ def orb(picture, at, radius, halo=2.1, rim=LIGHT[0]):
     with picture.group(at, scale=radius):
         if halo:
             picture.glow((0, 0), halo * 1.15, LIGHT[1], 1)
-        picture.circle((0, 0), 1, picture.radial((-0.2, 0.25), 1.25, "#ffffff", (0.25, LIGHT[2]), (0.6, "#ffd04a"), "#f59a1e"),
+        picture.circle((0, 0), 1,
+                       picture.radial((-0.2, 0.25), 1.25, "#ffffff", (0.25, LIGHT[2]), (0.6, "#ffd04a"), "#f59a1e"),
                        stroke=rim, stroke_width=0.09)
         picture.line([(-0.68, 0.2), (-0.5, 0.52), (-0.18, 0.7)], "#ffffff", 0.13)
 
@@ -47,6 +49,7 @@ def heart(picture, at, size, angle=0, rim="#17594f"):
     """A life: a leaf in the shape of a heart."""
     with picture.group(at, angle, size):
         picture.path(HEART, picture.vertical(-1, 1, "#2f9f68", "#62cf78", "#d0fa9e"), stroke=rim, stroke_width=0.1)
-        for vein in [(0, -0.78), (0, 0.3)], [(0, -0.45), (0.3, -0.25), (0.52, 0.04)], [(0, -0.15), (-0.28, 0.02), (-0.46, 0.26)]:
+        for vein in ([(0, -0.78), (0, 0.3)], [(0, -0.45), (0.3, -0.25), (0.52, 0.04)],
+                     [(0, -0.15), (-0.28, 0.02), (-0.46, 0.26)]):
             picture.line(vein, "#23855ab0", 0.08)
         picture.line([(-0.84, 0.38), (-0.72, 0.64), (-0.48, 0.72)], "#ffffffd0", 0.11)

@@ -36,7 +36,8 @@ def rewards():
 
     picture = canvas(1.2)
     picture.glow((0, 0), 0.6, "#8fdcf0", 0.9)
-    picture.polygon(rounded(star((0, 0), 0.42, 0.42, 3), 0.08), picture.shaded("#2b7fb8", "#b5f0ff"), stroke="#e4f9ff", stroke_width=0.03)
+    picture.polygon(rounded(star((0, 0), 0.42, 0.42, 3), 0.08), picture.shaded("#2b7fb8", "#b5f0ff"), stroke="#e4f9ff",
+                    stroke_width=0.03)
     orb(picture, (0, 0), 0.16)
     picture.save("cell")
 
@@ -81,8 +82,10 @@ def gift():
     picture = canvas(2.4)
     wrapping, gold = picture.shaded("#1c3f9c", "#4a94f0"), picture.shaded(BRASS[2], LIGHT[1], LIGHT[2])
     edge = dict(stroke="#122559", stroke_width=0.03)
-    picture.polygon([(-0.55, -0.1), (0.55, -0.1), (0.95, 0.9), (-0.95, 0.9)], picture.vertical(-0.1, 0.9, LIGHT[2], LIGHT[1] + "00"))
-    for at, radius in ((-0.36, -0.06), 0.19), ((0.34, -0.04), 0.2), ((0, 0.04), 0.24), ((-0.52, 0.42), 0.12), ((-0.2, 0.7), 0.08):
+    picture.polygon([(-0.55, -0.1), (0.55, -0.1), (0.95, 0.9), (-0.95, 0.9)],
+                    picture.vertical(-0.1, 0.9, LIGHT[2], LIGHT[1] + "00"))
+    for at, radius in (((-0.36, -0.06), 0.19), ((0.34, -0.04), 0.2), ((0, 0.04), 0.24), ((-0.52, 0.42), 0.12),
+                       ((-0.2, 0.7), 0.08)):
         orb(picture, at, radius)
     picture.polygon(rounded([(-0.58, -1), (0.58, -1), (0.64, -0.1), (-0.64, -0.1)], 0.12), wrapping, **edge)
     picture.rect(-0.12, -0.985, 0.12, -0.115, gold)
@@ -90,7 +93,8 @@ def gift():
         picture.blob(leaf((side * 0.2, -0.85), 90 - side * 28, 0.5, 0.2, -side * 20), "#8fc8ff60")
     with picture.group((0.34, 0.52), -24):
         for side in -1, 1:
-            picture.blob(leaf((0, 0.12), 90 - side * 62, 0.5, 0.26, side * 30), gold, stroke=BRASS[1], stroke_width=0.025)
+            picture.blob(leaf((0, 0.12), 90 - side * 62, 0.5, 0.26, side * 30), gold, stroke=BRASS[1],
+                         stroke_width=0.025)
         picture.polygon(box(0.7, 0.13, 0.09), wrapping, **edge)
         picture.rect(-0.12, -0.115, 0.12, 0.115, gold)
         picture.circle((0, 0.16), 0.09, LIGHT[1], stroke=BRASS[1], stroke_width=0.025)
@@ -120,7 +124,8 @@ def offer(lives):
             orb(picture, (x, y), 0.19, 1.7, LIGHT[2])
             glint(picture, (x + 0.11, y + 0.12), 0.11, "#ffffff")
 
-    bowl = smooth([(-0.72, -0.2), (-0.72, -0.2), (-0.54, -0.57), (0, -0.67), (0.54, -0.57), (0.72, -0.2), (0.72, -0.2), (0, -0.27)])
+    bowl = smooth([(-0.72, -0.2), (-0.72, -0.2), (-0.54, -0.57), (0, -0.67), (0.54, -0.57), (0.72, -0.2), (0.72, -0.2),
+                   (0, -0.27)])
     picture.path(bowl, BRASS[0])
     with picture.group(clip=bowl):
         for row, y in enumerate(spread(-0.34, -0.64, 4)):

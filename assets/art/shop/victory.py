@@ -15,12 +15,15 @@ def star_outline(size):
 
 def stars():
     picture = canvas(1.72)
-    picture.polygon(star_outline(0.88), picture.shaded("#b8691a", LIGHT[0], LIGHT[2]), stroke="#7d4310", stroke_width=0.03)
+    picture.polygon(star_outline(0.88), picture.shaded("#b8691a", LIGHT[0], LIGHT[2]), stroke="#7d4310",
+                    stroke_width=0.03)
     points = star(CENTRE, 0.74, 0.39, 5)
-    facets = ["#fff6d2", "#ffe28e", "#ffd868", "#ffcb55", "#f8b03a", "#ffc650", "#f2a22e", "#ffc650", "#ffe9a4", "#ffd868"]
+    facets = ["#fff6d2", "#ffe28e", "#ffd868", "#ffcb55", "#f8b03a", "#ffc650", "#f2a22e", "#ffc650", "#ffe9a4",
+              "#ffd868"]
     with picture.group(clip=straight(star_outline(0.74))):
         for index, colour in enumerate(facets):
-            picture.polygon([CENTRE, points[index], points[(index + 1) % 10]], colour, stroke=colour, stroke_width=0.006)
+            picture.polygon([CENTRE, points[index], points[(index + 1) % 10]], colour, stroke=colour,
+                            stroke_width=0.006)
         picture.glow((-0.1, 0.1), 0.6, "#ffffff", 0.55)
     glint(picture, (-0.2, 0.26), 0.17, "#ffffff")
     picture.save("star")
@@ -41,7 +44,8 @@ def banner():
     cloth = "M-3.12 .42Q0 .58 3.12 .42V-.3Q0 -.2 -3.12 -.3Z"
     picture.path(cloth, picture.shaded("#1c7a58", "#2f9f68", "#4fbb74"), stroke=BRASS[3], stroke_width=0.04)
     with picture.group(clip=cloth):
-        picture.cover(picture.linear((-3.1, 0), (3.1, 0), "#06302880", (0.2, "#06302800"), (0.8, "#06302800"), "#06302880"))
+        picture.cover(picture.linear((-3.1, 0), (3.1, 0), "#06302880", (0.2, "#06302800"), (0.8, "#06302800"),
+                                     "#06302880"))
     for side in -1, 1:
         glint(picture, (side * 2.5, 0.1), 0.14, LIGHT[2])
     picture.save("banner")
@@ -57,13 +61,15 @@ def laurel():
                 for turn in -38, 38:
                     picture.blob(leaf(here, heading(here, ahead) + turn, 0.62 - index * 0.025, 0.22, -turn / 3),
                                  picture.shaded(TURF[1], TURF[3]), stroke=TURF[0], stroke_width=0.02)
-            picture.blob(leaf(stem[-1], 88, 0.5, 0.2), picture.shaded(TURF[2], TURF[3]), stroke=TURF[0], stroke_width=0.02)
+            picture.blob(leaf(stem[-1], 88, 0.5, 0.2), picture.shaded(TURF[2], TURF[3]), stroke=TURF[0],
+                         stroke_width=0.02)
     picture.save("laurel")
 
 
 def trimmings():
     picture = canvas(2.3, 0.84)
-    picture.rect(-1.12, -0.39, 1.12, 0.39, picture.shaded("#0a1a38", "#173d6a"), rx=0.39, stroke=BRASS[3], stroke_width=0.04)
+    picture.rect(-1.12, -0.39, 1.12, 0.39, picture.shaded("#0a1a38", "#173d6a"), rx=0.39, stroke=BRASS[3],
+                 stroke_width=0.04)
     picture.save("plaque")
 
     picture = canvas(0.08, 2.6, 100)

@@ -59,7 +59,8 @@ def treeline(name, seed, height, count, tone):
     picture = Picture(0, -0.4, period, height * 1.7, 80)
     crest = wave(rng, period, (1, 0.15), (3, 0.08))
     with picture.wrapped():
-        picture.polygon([(-0.1, -1), *((step / 10, crest(step / 10)) for step in range(-1, period * 10 + 2)), (period + 0.1, -1)], tone)
+        picture.polygon([(-0.1, -1), *((step / 10, crest(step / 10)) for step in range(-1, period * 10 + 2)),
+                         (period + 0.1, -1)], tone)
         for x in scatter(rng, 0, period, count):
             tree(picture, rng, (x, crest(x) - 0.05), height * rng.uniform(0.6, 1.1), tone, [tone], leaf_size=0.1)
             fern(picture, rng, (x + 0.9, crest(x + 0.9) - 0.05), height * 0.3, [tone, tone])

@@ -1,7 +1,6 @@
 """Writes the screen kit's pictures, which are drawn in canvas pixels and baked at twice that size."""
 
-import sys
-from pathlib import Path
+from output import output_file
 
 GOLD, PALE_GOLD, DEEP_GOLD = "#ffd36a", "#fff1bd", "#e89a2e"
 
@@ -9,7 +8,7 @@ GOLD, PALE_GOLD, DEEP_GOLD = "#ffd36a", "#fff1bd", "#e89a2e"
 def write(name, width, height, body, border=None, density=2):
     """One sprite. `border` is its nine-slice (left, bottom, right, top); `density` its texels a canvas pixel."""
     slices = f' data-border="{" ".join(str(side * density) for side in border)}"' if border else ""
-    Path(sys.argv[1], f"{name}.svg").write_text(
+    output_file(f"{name}.svg").write_text(
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{width * density}" height="{height * density}" '
         f'viewBox="0 0 {width} {height}" data-ppu="{100 * density}"{slices}>{body}</svg>\n')
 

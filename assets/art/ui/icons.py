@@ -58,7 +58,8 @@ ICONS = {
                 f'{line("M7 18h34M7 30h34")}</g>',
     "mirror": '<g stroke-width="3.2">' + solid("M17 13v22H4z")
               + line("M31 13v22h13zM24 6v5m0 7v3m0 6v3m0 7v5") + "</g>",
-    "lock": '<path d="M15 21v-6a9 9 0 0 1 18 0v6"/><path fill="#fff" stroke="none" fill-rule="evenodd" d="M14 20h20q6 0 6 6'
+    "lock": '<path d="M15 21v-6a9 9 0 0 1 18 0v6"/>'
+            '<path fill="#fff" stroke="none" fill-rule="evenodd" d="M14 20h20q6 0 6 6'
             'v12q0 6-6 6H14q-6 0-6-6V26q0-6 6-6zM22 32v5h4v-5a3.8 3.8 0 1 0-4 0z"/>',
     "flag": line("M11 42V7") + solid("M11 8h27l-7 8 7 8H11z"),
     "tree": line("M24 43V25m0 9-8-9m8 6 7-7") + dot(24, 14, 10) + dot(13.5, 20, 7.5) + dot(34.5, 20, 7.5),

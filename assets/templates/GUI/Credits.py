@@ -17,7 +17,8 @@ def column():
     y -= 170
     for key, lines in SECTIONS:
         yield label(key, 0, y, 800, 36, key, size=24, color="#ffd36aff")
-        yield label(f"{key}_names", 0, y - 24 - lines * LINE / 2, 800, lines * LINE, f"{key}_names", size=32, color="#ffffffff")
+        yield label(f"{key}_names", 0, y - 24 - lines * LINE / 2, 800, lines * LINE, f"{key}_names", size=32,
+                    color="#ffffffff")
         y -= lines * LINE + 84
     yield picture("Splash", "shop/sunrise", 0, y - 120, 580, 260)
     yield label("Thanks", 0, y - 300, 800, 60, "credits_thanks", size=44, color="#fff1bdff")
@@ -34,7 +35,8 @@ roll = holder("Roll", 0, 0, list(column()),
 save_template("Credits", {
     "active": False,
     "components": {"RectTransform": {"stretch": [1, 1]}, "CreditsController": {
-        "CreditsBase": "Roll", "ScrollSpeed": 0.06, "StartDelay": 0.1, "bgdim": "Dim", "cg": "Content", "SplashImage": "Splash"}},
+        "CreditsBase": "Roll", "ScrollSpeed": 0.06, "StartDelay": 0.1, "bgdim": "Dim", "cg": "Content",
+        "SplashImage": "Splash"}},
     "children": [
         part("Dim", "Dim", 0, 0, {"Image": {"color": "#08183aff"}}),
         holder("Content", 0, 0, [bank("LeftBank", 0), bank("RightBank", 1), roll,

@@ -26,7 +26,8 @@ save_template("CrossPromotionGUI", {
 
 save_template("VantroGamesElement", {
     "template": "GUI/Kit/Pressable",
-    "components": sized(*ROW, Image={"sprite": "shop/nubb"}, MultiImageButton={"onClick": "/:VantroGamesElementGUI.OnClick"},
+    "components": sized(*ROW, Image={"sprite": "shop/nubb"},
+                        MultiImageButton={"onClick": "/:VantroGamesElementGUI.OnClick"},
                         VantroGamesElementGUI={"BackgroundImage": ".", "RewardText": "Amount", "RewardSprite": "Light",
                                                "TickSprite": "Tick", "Outline": "Outline"}),
     "children": [

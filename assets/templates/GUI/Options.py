@@ -66,7 +66,8 @@ save_template("Options", {
         "Title": {"components": {"LanguageText": {"key": "options"}}},
         "Panel": {"components": sized(830, 676), "children": [
             *(row(index, *setting) for index, setting in enumerate(ROWS)),
-            button("Button", "Credits", -152, -252, 280, "OptionsController.OnCreditsButtonClick", "options_credits", "info"),
+            button("Button", "Credits", -152, -252, 280, "OptionsController.OnCreditsButtonClick", "options_credits",
+                   "info"),
             button("MainButton", "Close", 152, -252, 280, "OptionsController.OnHideClick", "options_done", "tick"),
             part("Label", "UID", 0, -314, sized(700, 24, Text={"size": 16, "minSize": 12, "color": "#7fa3c8ff"})),
         ]},

@@ -14,7 +14,8 @@ def call(method):
 
 
 pay = part("Pressable", "Refill", -COLUMN, -104,
-           sized(WIDTH, 76, Image={"sprite": "ui/button_gold"}, MultiImageButton={"onClick": "/:" + call("OnRefillAllClick")}),
+           sized(WIDTH, 76, Image={"sprite": "ui/button_gold"},
+                 MultiImageButton={"onClick": "/:" + call("OnRefillAllClick")}),
            children=[label("LightPrice", LIFE_X - 129.4, 2, 88, 44, align="Right", **ON_GOLD),
                      picture("Light", "shop/price-light", LIFE_X - 58.4, 2, 44),
                      label("LifePrice", LIFE_X, 2, 60, 44, text="+ 1", **ON_GOLD),

@@ -40,8 +40,8 @@ def prize(suffix, x):
 
 
 save_template("PopupGUI", popup(
-    "PopupGUIController", {"Description": "Description", "ButtonText": "OK/Label", "DescriptionImage": "Picture", "bgdim": "Dim"},
-    560, 430, [
+    "PopupGUIController",
+    {"Description": "Description", "ButtonText": "OK/Label", "DescriptionImage": "Picture", "bgdim": "Dim"}, 560, 430, [
         picture("Glow", "ui/glow", 0, 96, 230, color="#8fdcf050"),
         picture("Picture", "shop/no-video", 0, 96, 160),
         label("Description", 0, -36, 480, 90, "popup_description_notenough", size=30),
@@ -66,9 +66,11 @@ save_template("RewardGUI", popup(
 save_template("PurchaseSuccessPanel", popup(
     "PurchaseSuccessController", {
         "RewardInfo": "Prize", "RewardImage": "Picture", "RewardAmountText": "Amount", "RewardInfoCombo": "Combo",
-        "RewardImage1": "Picture1", "RewardAmountText1": "Amount1", "RewardImage2": "Picture2", "RewardAmountText2": "Amount2"},
+        "RewardImage1": "Picture1", "RewardAmountText1": "Amount1", "RewardImage2": "Picture2",
+        "RewardAmountText2": "Amount2"},
     560, 520, [
         shine(30, 380),
-        holder("Prizes", 0, 44, [prize("", 0), holder("Combo", 0, 0, [prize("1", -100), prize("2", 100)], active=False)]),
+        holder("Prizes", 0, 44,
+               [prize("", 0), holder("Combo", 0, 0, [prize("1", -100), prize("2", 100)], active=False)]),
         button("MainButton", "Collect", 0, -182, 300, "PurchaseSuccessController.OnClaimClick", "claim"),
     ], title="reward_earned", dim="#030a1ab3"))

@@ -8,8 +8,9 @@ CELL, GAP = [280, 266], 16
 # It ends up on the top right panel, and from there sits on the corner of the whole shop.
 close = close_button("Close", "BuyGUIController.HideGUI", position=[22, 110])
 grid = sized(3 * CELL[0] + 2 * GAP, 2 * CELL[1] + GAP, GridLayoutGroup={"cellSize": CELL, "spacing": GAP})
-save_template("BuyGUI", dialog("BuyGUIController", {"CloseButton": "Close", "PanelBase": "Offers"}, "shop_title", 948, 708,
-                               [holder("Offers", 0, -46, [], grid), close]))
+save_template("BuyGUI",
+              dialog("BuyGUIController", {"CloseButton": "Close", "PanelBase": "Offers"}, "shop_title", 948, 708,
+                     [holder("Offers", 0, -46, [], grid), close]))
 
 buy = part("MainButton", "Buy", 0, -88,
            sized(200, 66, MultiImageButton={"onClick": "/:BuyPanelController.Purchase"},

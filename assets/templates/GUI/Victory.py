@@ -26,7 +26,8 @@ def landing(index, size):
               "Face:scale": [[start, scale(1)], [start + 0.08, scale(1.16)], [start + 0.3, scale(1)]]}
     for number, angle in enumerate(scatter(rng, 0, 360, 10)):
         pieces.append(picture(f"Spark{number}", "shop/glint", 0, 0, rng.uniform(24, 46), color="#fff1bd00"))
-        tracks[f"Spark{number}:position"] = [[start, [0, 0, 0]], [end, [*toward((0, 0), angle, size * rng.uniform(0.8, 1.3)), 0]]]
+        tracks[f"Spark{number}:position"] = [[start, [0, 0, 0]],
+                                             [end, [*toward((0, 0), angle, size * rng.uniform(0.8, 1.3)), 0]]]
     for piece in pieces:
         tracks[f"{piece['name']}:Image.color.a"] = [[0, 0, "Step"], [start, 1, "In"], [end, 0]]
     return pieces, playing(end, tracks, ease="Out")
@@ -34,7 +35,8 @@ def landing(index, size):
 
 def socket(index, place, size, tilt):
     pieces, clip = landing(index, size)
-    shape = [picture("Halo", "ui/glow", 0, 0, size * 1.9, color="#ffd36a90"), *pieces, picture("Face", "shop/star", 0, 0, size)]
+    shape = [picture("Halo", "ui/glow", 0, 0, size * 1.9, color="#ffd36a90"), *pieces,
+             picture("Face", "shop/star", 0, 0, size)]
     star = holder(f"Star{index + 1}", 0, 0, shape, {"VictoryScreenGUIStars": {"cachedRect": "."}, **clip})
     return holder(f"Socket{index + 1}", *place, [picture("Hollow", "shop/star-hollow", 0, 0, size), star], angle=tilt)
 
@@ -78,8 +80,9 @@ double["children"] = [label("Doubled", 0, 0, 0, 44, size=36, minSize=0, wraps=Fa
                       picture("DoubledLight", "shop/light", 0, 0, 52)]
 
 # It hides the menu's level strip, which lies just behind the offer.
-shade = holder("Shade", 0, 0, [], {"RectTransform": {"anchor": [0.5, 0], "pivot": [0.5, 0], "stretch": [1, 0], "size": [0, 260]},
-                                   "Image": {"sprite": "shop/shade"}})
+shade = holder("Shade", 0, 0, [],
+               {"RectTransform": {"anchor": [0.5, 0], "pivot": [0.5, 0], "stretch": [1, 0], "size": [0, 260]},
+                "Image": {"sprite": "shop/shade"}})
 
 save_template("VictoryScreenGUI", {
     "active": False,
@@ -92,8 +95,9 @@ save_template("VictoryScreenGUI", {
         "LightText": "LightAmount", "LifeText": "LifeAmount", "X2Node": "Double", "X2Text": "Doubled"}},
     "children": [
         part("Dim", "Dim"),
-        holder("Content", 0, 0, [shade, holder("Leaves", 0, 0, [leaf(*each) for each in enumerate(scatter(rng, -880, 880, 48))]),
-                                 card, double],
+        holder("Content", 0, 0,
+               [shade, holder("Leaves", 0, 0, [leaf(*each) for each in enumerate(scatter(rng, -880, 880, 48))]),
+                card, double],
                {"RectTransform": {"stretch": [1, 1]}, "HerpElement": {"Direction": "Fade", "Duration": 0.3}}),
     ],
 })

@@ -1,5 +1,7 @@
 """Shorthand for building screens from the kit's templates."""
 
+from clips import animation, clip
+
 
 def part(kind, name, x=0, y=0, components=None, **rest):
     return {"template": f"GUI/Kit/{kind}", "name": name, "position": [x, y], "components": components or {}, **rest}
@@ -46,7 +48,6 @@ def dialog(controller, fields, title, width, height, children):
                           "Panel": {"components": sized(width, height), "children": children}}}
 
 
-def playing(seconds, tracks, loop=False, ease="Spline"):
+def playing(seconds, tracks, **settings):
     """The component that plays these tracks each time its object is activated, even while the game is held."""
-    clip = {"name": "play", "length": seconds, "loop": loop, "ease": ease, "tracks": tracks}
-    return {"Animation": {"unscaledTime": True, "clips": [clip]}}
+    return animation(clip("play", seconds, tracks, **settings), unscaledTime=True)

@@ -1,8 +1,8 @@
 """Sylva's figure, its clips and the states that choose among them. Her feet are 0.5 below the origin."""
 
 from poses import FLOOR, HIPS, RUN_SECONDS, THIGH, TUCKED, falling, pose, running
-from rigs import clip, cycle, swing
-from templates import node, save_template, sprite
+from rigs import cycle, posed, swing
+from templates import additive, node, save_template, sprite
 
 ENLARGEMENT = 1.12
 FAR_SIDE = "#c4e4f2"
@@ -15,7 +15,8 @@ def part(name, picture, order, position=(0, 0), children=(), color=None, **setti
 
 
 def leg(side, order, color=None):
-    return part(f"{side}Thigh", "thigh", order, color=color, children=[part(f"{side}Shin", "shin", order, (0, -THIGH), color=color)])
+    return part(f"{side}Thigh", "thigh", order, color=color,
+                children=[part(f"{side}Shin", "shin", order, (0, -THIGH), color=color)])
 
 
 def arm(side, order, held, color=None):
@@ -24,7 +25,8 @@ def arm(side, order, held, color=None):
 
 
 def aiming_bone(name, children, position):
-    return node(name, euler=BONE_TURN, position=position, children=[node(f"{name}Upright", euler=BONE_TURN, children=children)])
+    return node(name, euler=BONE_TURN, position=position,
+                children=[node(f"{name}Upright", euler=BONE_TURN, children=children)])
 
 
 def hair_trail(number, height, width, seconds, colors, wave):
@@ -48,12 +50,14 @@ def figure():
     spine = aiming_bone("Spine", [head, arm("Far", 55, [bow], FAR_SIDE), arm("Near", 64, [glider])], [0, 0.14])
     torso = part("Torso", "tunic", 59, children=[spine])
     return node("Body", position=[0, HIPS], children=[
-        leg("Far", 56, FAR_SIDE), leg("Near", 58), part("Skirt", "skirt", 60, (0, 0.05)), aiming_bone("Pelvis", [torso], [0, 0])])
+        leg("Far", 56, FAR_SIDE), leg("Near", 58), part("Skirt", "skirt", 60, (0, 0.05)),
+        aiming_bone("Pelvis", [torso], [0, 0])])
 
 
 def gliding(phase):
-    angles = pose((swing(phase, -4, 10), swing(phase, -34, 12, 0.2)), (swing(phase, -22, 10, 0.35), swing(phase, -44, 12, 0.55)),
-                  (205, -12), (swing(phase, 62, 5), 34), lean=6, head=12, hair=swing(2 * phase, -4, 6), skirt=swing(2 * phase, -18, 6))
+    angles = pose((swing(phase, -4, 10), swing(phase, -34, 12, 0.2)),
+                  (swing(phase, -22, 10, 0.35), swing(phase, -44, 12, 0.55)), (205, -12), (swing(phase, 62, 5), 34),
+                  lean=6, head=12, hair=swing(2 * phase, -4, 6), skirt=swing(2 * phase, -18, 6))
     return angles | {"Body:angle": swing(phase, -12, 4, 0.1), "Glider:scale": 1, "Glider": swing(phase, -172, 4, 0.6)}
 
 
@@ -66,7 +70,7 @@ def floating(phase):
 def somersault(name, seconds, loop):
     start = TUCKED if loop else pose((40, -60), (-10, -50), (-70, 30), (110, 20), lean=8, hair=20)
     end = TUCKED if loop else falling(0)
-    tumble = clip(name, seconds, [(0, start), (seconds * 0.2, TUCKED), (seconds * 0.68, TUCKED), (seconds, end)], loop)
+    tumble = posed(name, seconds, [(0, start), (seconds * 0.2, TUCKED), (seconds * 0.68, TUCKED), (seconds, end)], loop)
     tumble["tracks"]["Body:angle"] = [[0, 0, "Linear" if loop else "Out"], [seconds, -360]]
     tumble["tracks"]["Body:position.y"] = [[0, -0.04]]
     return tumble
@@ -76,7 +80,7 @@ def jump():
     push = pose((62, -84), (-34, -14), (-72, 34), (104, 24), lean=8, head=16, hair=34, skirt=-4)
     top = pose((74, -96), (-26, -66), (-84, 18), (92, 26), lean=10, head=8, hair=2, skirt=-18)
     stretch = [(0, {"Body:scale": [0.88, 1.14]}), (0.22, {"Body:scale": [1, 1]})]
-    return clip("jump", 0.8, [(0, push), (0.4, top), (0.8, falling(0)), *stretch])
+    return posed("jump", 0.8, [(0, push), (0.4, top), (0.8, falling(0)), *stretch])
 
 
 def bow_shot():
@@ -85,7 +89,7 @@ def bow_shot():
         return {"NearArm": near[0], "NearForearm": near[1], "FarArm": far, "FarForearm": 0, "Torso": 2, "Head": 0,
                 "Arrow:position.x": -drawn}
     shown = [(0, {"Arrow:active": True}), (0.39, {"Arrow:active": True}), (0.4, {"Arrow:active": False})]
-    return clip("bow_shot", 0.56, [(0, arms((70, 25), 88, -0.1)), (0.3, arms((-75, 160), 88, 0.06)),
+    return posed("bow_shot", 0.56, [(0, arms((70, 25), 88, -0.1)), (0.3, arms((-75, 160), 88, 0.06)),
                                    (0.39, arms((-80, 163), 88, 0.07)), (0.46, arms((-100, 70), 98, 0)), *shown])
 
 
@@ -96,17 +100,17 @@ def animator():
     level = [(0, {"Pelvis:euler": BONE_TURN, "Spine:euler": BONE_TURN})]
     clips = [cycle("run", RUN_SECONDS, running, events=steps), jump(), somersault("somersault", 0.55, False),
              somersault("tumble", 0.6, True), cycle("fall", 0.6, falling, 8), cycle("glide", 1.3, gliding, 8),
-             cycle("float", 2, floating, 8), clip("at_ease", 3.2, blink + level, True), bow_shot()]
-    states = [("Waiting", "float", 0),
-              ("Running", "run", 0.08), ("Restarted", "run", 0), ("Jumping", "jump", 0.07), ("DoubleJumping", "somersault", 0.04),
-              ("Falling", "fall", 0.2), ("Gliding", "glide", 0.16), ("BubbleIdle", "float", 0.25), ("DoubleJumpingContinous", "tumble", 0.15)]
+             cycle("float", 2, floating, 8), posed("at_ease", 3.2, blink + level, True), bow_shot()]
+    states = [("Waiting", "float", 0), ("Running", "run", 0.08), ("Restarted", "run", 0), ("Jumping", "jump", 0.07),
+              ("DoubleJumping", "somersault", 0.04), ("Falling", "fall", 0.2), ("Gliding", "glide", 0.16),
+              ("BubbleIdle", "float", 0.25), ("DoubleJumpingContinous", "tumble", 0.15)]
     return {"clips": clips, "layers": [
         {"initial": "run", "transitions": [{"when": when, "to": to, "fade": fade} for when, to, fade in states]},
         {"initial": "at_ease", "transitions": [{"when": "Attack", "to": "bow_shot", "fade": 0.08},
                                                {"from": ["bow_shot"], "to": "at_ease", "atEnd": True, "fade": 0.15}]}]}
 
 
-halo = node("Halo", {"SpriteRenderer": {"sprite": "heroine/halo", "order": 50, "blend": "Additive", "color": "#ffffff38"}},
+halo = node("Halo", additive("heroine/halo", 50, "#ffffff38"),
             position=[0, 0.1], scale=1.1)
 # She is drawn a little larger than her body, with her feet where they were.
 enlarged = node("Figure", children=[figure()], scale=ENLARGEMENT, position=[0, FLOOR * (1 - ENLARGEMENT)])

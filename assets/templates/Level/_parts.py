@@ -1,5 +1,6 @@
 """What the templates of the level elements share."""
 
+from clips import animation, clip
 from templates import sprite
 
 TELEPORT_LAYER, PLATFORM_LAYER, DARKNESS_LAYER = 10, 11, 12
@@ -20,18 +21,10 @@ def round_trigger(radius, height=0):
 
 def one_way_top(width, material):
     """A platform at the object's height that she can jump up through."""
-    return {"BoxCollider2D": {"size": [width, 0.2], "offset": [0, -0.1]}, "PlatformEffector2D": {}, "Platform": {"MatType": material}}
-
-
-def timed(seconds, *values):
-    """Keys for these values, evenly spaced over a time."""
-    return [[round(seconds * index / (len(values) - 1), 3), value] for index, value in enumerate(values)]
-
-
-def turning(seconds, degrees):
-    return [[0, 0, "Linear"], [seconds, degrees]]
+    return {"BoxCollider2D": {"size": [width, 0.2], "offset": [0, -0.1]}, "PlatformEffector2D": {},
+            "Platform": {"MatType": material}}
 
 
 def answering(seconds, tracks):
     """The component that plays these tracks once, whenever it is told to."""
-    return {"Animation": {"playAutomatically": False, "clips": [{"name": "answer", "length": seconds, "tracks": tracks}]}}
+    return animation(clip("answer", seconds, tracks), playAutomatically=False)

@@ -1,8 +1,9 @@
 """The shrines that teach the abilities. No jump clears their triggers."""
 
 from _parts import box_trigger
+from clips import idling, swaying
 from palettes import LIGHT
-from sparkle import halo, idling, particles, swaying
+from sparkle import halo, particles
 from templates import node, save_template, sprite
 
 PICKUP_LAYER = 13
@@ -18,8 +19,8 @@ SHRINES = {
 
 
 def shrine(emblem):
-    tracks = {"Emblem:position.y": swaying(FLOAT_SECONDS, 1.85, 2.1), "Emblem:angle": swaying(FLOAT_SECONDS, -5, 5, 0.25),
-              "Beam:scale.x": swaying(FLOAT_SECONDS, 0.9, 1.1)}
+    tracks = {"Emblem:position.y": swaying(FLOAT_SECONDS, 1.85, 2.1),
+              "Emblem:angle": swaying(FLOAT_SECONDS, -5, 5, 0.25), "Beam:scale.x": swaying(FLOAT_SECONDS, 0.9, 1.1)}
     beam = {"sprite": "abilities/beam", "blend": "Additive", "color": LIGHT[1] + "90", "order": 11}
     return node("Shrine", idling(FLOAT_SECONDS, tracks), [
         node("Beam", {"SpriteRenderer": beam}),

@@ -2,9 +2,10 @@
 
 import random
 
+from clips import idling, swaying
 from palettes import DARKNESS
 from shapes import spread
-from sparkle import idling, particles, swaying
+from sparkle import particles
 from templates import node, save_template, sprite
 
 DARKNESS_LAYER = 12

@@ -1,7 +1,8 @@
 """Where a level starts, saves and ends, and where it asks for a jump."""
 
+from clips import animation, clip, idling, swaying, turning
 from palettes import LIGHT
-from sparkle import burst, flash, halo, idling, particles, swaying
+from sparkle import burst, flash, halo, particles
 from templates import node, save_template, sprite
 
 PICKUP_LAYER = 13
@@ -15,10 +16,10 @@ def curtain(width):
 
 def blossoming():
     """What a tree of light puts on as she passes."""
-    bloom = {"name": "bloom", "length": 0.7, "tracks": {"Crown:scale": [[0, 0.3, "Back"], [0.7, 1]],
-                                                        "Crown:SpriteRenderer.color.a": [[0, 0], [0.2, 1]],
-                                                        "Shine:SpriteRenderer.color.a": [[0, 0], [0.15, 1], [0.7, 0.55]]}}
-    return node("Lit", {"Animation": {"clips": [bloom]}}, position=[0, 2], active=False, children=[
+    bloom = clip("bloom", 0.7, {"Crown:scale": [[0, 0.3, "Back"], [0.7, 1]],
+                                "Crown:SpriteRenderer.color.a": [[0, 0], [0.2, 1]],
+                                "Shine:SpriteRenderer.color.a": [[0, 0], [0.15, 1], [0.7, 0.55]]})
+    return node("Lit", animation(bloom), position=[0, 2], active=False, children=[
         halo("Shine", LIGHT[1], 5.5, -12), sprite("Crown", "elements/light-crown", -9),
         flash("Ripple", "ripple", LIGHT[1], 6, 0.7), burst("Sparks", 26, "twinkle", radius=[0.3, 1], size=[0.2, 0.45]),
         particles("Leaves", "flake", order=-8, blend="Alpha", rate=4, box=[2.4, 0.6], lifetime=[1.6, 2.4],
@@ -26,8 +27,8 @@ def blossoming():
 
 
 def gateway():
-    turning = {"Veil:angle": [[0, 0, "Linear"], [6, 360]], "Shine:scale": swaying(6, 6, 7.5)}
-    return node("Gateway", idling(6, turning), [
+    shimmer = {"Veil:angle": turning(6, 360), "Shine:scale": swaying(6, 6, 7.5)}
+    return node("Gateway", idling(6, shimmer), [
         halo("Shine", LIGHT[1] + "a0", 6, -12), sprite("Veil", "elements/gate-veil", -11),
         sprite("Arch", "elements/gate", -10),
         particles("Motes", "twinkle", order=-8, space="Local", rate=10, radius=[0.6, 2], lifetime=[1.2, 2], orbit=50,
@@ -37,7 +38,8 @@ def gateway():
 def fanfare():
     return node("Burst", active=False, children=[
         flash("Flash", "halo", LIGHT[2], 9, 0.9), flash("Ripple", "ripple", LIGHT[1], 10, 1),
-        particles("Stars", "twinkle", burst=40, rate=40, speed=[2, 6], drag=1.2, size=[0.2, 0.55], lifetime=[0.8, 1.4])])
+        particles("Stars", "twinkle", burst=40, rate=40, speed=[2, 6], drag=1.2, size=[0.2, 0.55],
+                  lifetime=[0.8, 1.4])])
 
 
 save_template("Start", node("Start", {"StartPoint": {}, "Checkpoint": {}}))

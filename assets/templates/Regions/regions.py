@@ -1,5 +1,6 @@
 """Each region's backdrop, ground pieces and scenery."""
 
+from clips import animation, clip
 from palettes import PALETTES
 from templates import node, save_template, sprite
 from terrain import CLIFF_HEIGHT, FACE_DEPTH, FACES, ISLANDS, LEDGES, TURFS
@@ -65,9 +66,8 @@ def scenery(region, picture, order):
         return sprite(name, *shown, static=True)
     degrees, seconds = SWAYS[picture]
     keys = [[0, -degrees], [seconds / 2, degrees], [seconds, -degrees]]
-    sway = {"name": "sway", "length": seconds, "loop": True, "ease": "InOut", "tracks": {"Stem:angle": keys}}
-    return node(name, {"Animation": {"sleepsOffScreen": True, "playAutomatically": True, "clips": [sway]}},
-                [sprite("Stem", *shown)])
+    sway = clip("sway", seconds, {"Stem:angle": keys}, loop=True, ease="InOut")
+    return node(name, animation(sway, sleepsOffScreen=True), [sprite("Stem", *shown)])
 
 
 def save(region, name, root):

@@ -2,6 +2,7 @@
 
 import random
 
+from clips import animation, clip
 from templates import node, save_template
 
 LENGTH = 5
@@ -128,10 +129,10 @@ children = [
 ]
 
 # The clip runs on for as long as the interlude takes to fade.
-clip = {"name": "grow", "length": LENGTH + 1, "tracks": tracks, "events": [[LENGTH, "Finish"]]}
+grow = clip("grow", LENGTH + 1, tracks, events=[[LENGTH, "Finish"]])
 save_template("Interlude", {
     "template": "Services/Sheet",
     "components": {"Canvas": {"order": 30001}, "Interlude": {"group": ".", "fadeSeconds": 0.3},
-                   "Animation": {"unscaledTime": True, "clips": [clip]}},
+                   **animation(grow, unscaledTime=True)},
     "children": children,
 })
