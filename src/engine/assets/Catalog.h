@@ -42,7 +42,7 @@ LoadHandle<std::vector<AnyAsset>> LoadAssetsAsync(std::string label);
 
 using AtlasAnswer = std::function<void(std::shared_ptr<SpriteAtlas>)>;
 
-/// Raised with an atlas's tag by whoever wants that atlas brought in ahead of its first use.
+/// Raised with an atlas's tag when a sprite of it is wanted and the resources do not hold it.
 Event<const std::string&, const AtlasAnswer&>& AtlasRequested();
 
 } // namespace Catalog

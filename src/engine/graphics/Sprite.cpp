@@ -1,5 +1,6 @@
 #include "engine/graphics/Sprite.h"
 
+#include "engine/assets/Catalog.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Json.h"
 
@@ -41,6 +42,17 @@ std::shared_ptr<Texture> SharePage(const std::string& file, glm::ivec2 size) {
     std::shared_ptr<Texture> page = known.lock();
     if (!page) known = page = std::make_shared<Texture>(size.x, size.y, file);
     return page;
+}
+
+/// An atlas that is not among the resources is asked for, once, and is found from the time of the answer on.
+std::shared_ptr<SpriteAtlas> FindAtlas(std::string_view tag) {
+    if (auto atlas = Resources::Load<SpriteAtlas>(tag)) return atlas;
+
+    struct Requested : std::map<std::string, std::shared_ptr<SpriteAtlas>> {};
+    const auto [entry, isNew] = Lasting<Requested>().try_emplace(std::string(tag));
+    std::shared_ptr<SpriteAtlas>& answer = entry->second;
+    if (isNew) Catalog::AtlasRequested()(entry->first, [&answer](auto atlas) { answer = std::move(atlas); });
+    return answer;
 }
 
 SpriteQuad ToQuad(const AtlasFile::Entry& entry, Rect part, Vector2 pageSize) {
@@ -100,7 +112,7 @@ void CutAxis(const Sprite& sprite, int axis, SpriteMode mode, Span place, float 
 
 std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
     const std::size_t slash = path.find('/');
-    const auto atlas = Resources::Load<SpriteAtlas>(path.substr(0, slash));
+    const auto atlas = FindAtlas(path.substr(0, slash));
     if (!atlas) return nullptr;
     const auto found = atlas->Sprites.find(path.substr(slash + 1));
     return found == atlas->Sprites.end() ? nullptr : std::make_shared<Sprite>(found->second);

@@ -6,7 +6,8 @@ namespace Engine {
 
 class Camera;
 
-/// Every canvas is drawn over the cameras' pictures. The two screen modes also fit it to the screen.
+/// Every canvas is drawn over the cameras' pictures. The two screen modes also fit it to the screen. An overlay's world
+/// is the screen, in pixels; the others lie in the scene and are seen through a camera.
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 constexpr auto EnumNames(RenderMode) {
@@ -29,7 +30,13 @@ public:
     /// Its place among the root canvases in the last frame, from the back.
     int RenderOrder() const { return renderOrder; }
 
-    /// Pixels a canvas unit.
+    /// Null where the world is the screen: for an overlay, and for a camera-space canvas that has no camera.
+    Camera* ViewCamera() const;
+    /// Where a plane or a rectangle of its world shows, in pixels. A plane stays flat, whatever the camera's lens.
+    Matrix4 ToScreen(const Matrix4& toWorld) const;
+    Rect ToScreen(const Rect& worldArea) const;
+
+    /// Pixels a canvas unit. In the world it only sets how finely text is drawn.
     float ScaleFactor() const { return scaleFactor; }
     void SetScaleFactor(float factor);
     /// Makes a root canvas in a screen mode cover the screen.
@@ -40,6 +47,7 @@ public:
     int SortingOrder = 0;
     /// A sprite of this many texels a unit shows one texel a canvas unit.
     float ReferencePixelsPerUnit = 100;
+    /// A world-space canvas without one is seen through the main camera.
     Ref<Camera> WorldCamera;
 
 private:

@@ -48,7 +48,7 @@ void CanvasPass::Paint(Overlay& overlay) {
 
         const Color color = graphic->color * graphic->Tint() * Color::White().WithAlpha(entry.Alpha);
         if (color.a <= 0) continue;
-        overlay.SetClip(graphic->clip);
+        overlay.SetClip(graphic->clip ? std::optional(entry.Root->ToScreen(*graphic->clip)) : std::nullopt);
         Guarded([&] { graphic->Draw(overlay, *entry.Root, color); });
     }
     overlay.SetClip(std::nullopt);

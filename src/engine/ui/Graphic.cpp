@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/base/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
@@ -27,7 +28,8 @@ bool Graphic::IsCulled() const {
 }
 
 bool Graphic::Raycast(Vector2 screenPoint) const {
-    return (!clip || clip->Contains(screenPoint)) && CanvasGroup::AllowRaycasts(GetTransform());
+    const Canvas* const canvas = clip ? Canvas::Above(GetTransform()) : nullptr;
+    return (!canvas || canvas->ToScreen(*clip).Contains(screenPoint)) && CanvasGroup::AllowRaycasts(GetTransform());
 }
 
 } // namespace Engine

@@ -59,7 +59,7 @@ void Image::Draw(Overlay& overlay, const Canvas& canvas, Color finalColor) {
     }
     if (Fill != Vector2(1)) Crop(quads, area.Min() + area.Size() * Fill);
 
-    const Matrix4 toScreen = glm::scale(GetTransform().LocalToWorld(), Vector3(1.0f / scale, 1));
+    const Matrix4 toScreen = glm::scale(canvas.ToScreen(GetTransform().LocalToWorld()), Vector3(1.0f / scale, 1));
     overlay.DrawQuads(Picture ? Picture->Page.get() : nullptr, quads, toScreen, finalColor, Additive);
 }
 

@@ -115,7 +115,7 @@ void Text::Draw(Overlay& overlay, const Canvas& canvas, Color finalColor) {
         quadScale = scale;
     }
 
-    Matrix4 toScreen = GetTransform().LocalToWorld();
+    Matrix4 toScreen = canvas.ToScreen(GetTransform().LocalToWorld());
     const bool isAtRest = std::abs(toScreen[1].y - scale) < ScaleTolerance;
     if (isAtRest) toScreen[3].y = std::round(toScreen[3].y);
 

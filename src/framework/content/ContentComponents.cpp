@@ -1,8 +1,8 @@
 #include "framework/content/ContentComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
-#include "framework/content/assetbundle/BundleTooling.h"
 #include "framework/content/assetbundle/FastTexture2DLoader.h"
+#include "framework/content/assetbundle/ZephBundleComponentObject.h"
 #include "framework/content/languagemanager/LanguageText.h"
 
 namespace Zeph {

@@ -2,12 +2,17 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/graphics/Material.h"
 #include "engine/platform/NativeTextures.h"
 #include "framework/content/assetbundle/FastTexture2DAndroidClient.h"
+#include "framework/content/assetbundle/FastTexture2DLoader.h"
 #include "framework/storage/Samples.h"
 #include "framework/storage/byteserializer/ByteSerializer.h"
 #include "framework/utilities/files/FileHelper.h"
+#include "framework/utilities/files/PathHelper.h"
 #include "support/EngineTest.h"
+
+#include <filesystem>
 
 namespace Zeph {
 namespace {
@@ -34,10 +39,14 @@ class BundleTest : public EngineTest {
 protected:
     using enum ZephBundleLoadType;
 
-    static ZephBundleObject List(std::string guid, ZephBundleLoadType loadType, std::string path) {
+    static ZephBundleObject List(std::string guid, ZephBundleLoadType loadType, std::string path,
+                                 ZephBundleObjectType type = ZephBundleObjectType::FastTexture) {
         ZephBundleManifestStore::Instance().Manifest.Entries.push_back(
-            std::make_shared<ZephBundleManifestEntry>(ZephBundleManifestEntry{
-                .GUID = guid, .FileID = ZephBundleObject::DefaultFileID, .LoadType = loadType, .Path = path}));
+            std::make_shared<ZephBundleManifestEntry>(ZephBundleManifestEntry{.GUID = guid,
+                                                                              .FileID = ZephBundleObject::DefaultFileID,
+                                                                              .ObjectType = type,
+                                                                              .LoadType = loadType,
+                                                                              .Path = path}));
         return ZephBundleObject(guid);
     }
 
@@ -85,6 +94,39 @@ TEST_F(BundleTest, EveryWayOfLoadingGivesTheSamePicture) {
         EXPECT_TRUE(std::ranges::equal(texture->Texels(), expected->Texels()));
         EXPECT_EQ(reference.LoadAsset<Texture>(), texture);
     }
+}
+
+TEST_F(BundleTest, EveryWayOfLoadingGivesTheSameSound) {
+    const std::string name = "Sound/footstep_01_2";
+    const std::string file = Engine::Resources::ReadText(name + ".ogg").value();
+    FileHelper::WriteAllText(DataFolder + "/step.ogg", file);
+    FileHelper::WriteAllText(DataFolder + "/sounds_bundle", AssetBundle::Pack({{"step.ogg", file}}));
+    AssetBundles::GetBundle().Name =
+        std::filesystem::relative(DataFolder, PathHelper::StreamingAssetsFolder()) / "sounds";
+
+    constexpr auto Audio = ZephBundleObjectType::Audio;
+    const ZephBundleObject references[] = {List("packed", Assetbundle, "step.ogg", Audio),
+                                           List("built in", Resources, name, Audio),
+                                           List("streamed", StreamingAssets, "../" + name + ".ogg", Audio),
+                                           List("saved", Documents, "../step.ogg", Audio)};
+    for (const ZephBundleObject& reference : references) {
+        const auto clip = Await(reference).As<AudioClip>();
+        ASSERT_TRUE(clip) << reference.ToString();
+        EXPECT_EQ(clip->Length(), AudioClip::Load(name)->Length());
+        EXPECT_EQ(Await(reference).As<AudioClip>(), clip);
+    }
+}
+
+TEST_F(BundleTest, ALoaderPutsItsPictureOnItsMaterial) {
+    SceneObject& object = Make(R"({"active": false})");
+    auto& loader = object.AddComponent<FastTexture2DLoader>();
+    loader.Objects = star;
+    loader.TextureProperties = "_MainTex";
+    loader.material = std::make_shared<Material>();
+    object.SetActive(true);
+    RunFrames(5);
+    ASSERT_TRUE(loader.material->MainTexture);
+    EXPECT_EQ(&*loader.material->MainTexture, star.LoadAsset<Texture>().get());
 }
 
 TEST_F(BundleTest, OneLoadServesEveryCallerOnce) {

@@ -64,5 +64,16 @@ TEST_F(CatalogTest, AnswersRequestsForAtlases) {
     EXPECT_EQ(found, (std::vector{true, false}));
 }
 
+TEST_F(CatalogTest, AnAtlasThatOnlyTheCatalogKnowsComesOnRequest) {
+    Resources::Provide("Catalog.json",
+                       R"({"entries": [{"address": "Menu.spriteatlas", "type": "SpriteAtlas", "path": "ui"}]})");
+    CatalogAtlasLoader::Init();
+    for (const bool isAnswered : {false, true}) {
+        EXPECT_EQ(Sprite::Load("Menu/star") != nullptr, isAnswered);
+        EXPECT_FALSE(Sprite::Load("nowhere/star"));
+        RunFrames(2);
+    }
+}
+
 } // namespace
 } // namespace Zeph

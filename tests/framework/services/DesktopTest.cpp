@@ -159,6 +159,12 @@ TEST_F(DesktopTest, StrayDialogAnswersDoNoHarm) {
     EXPECT_EQ(RateHelper::Instance().RatedVersion, "");
 }
 
+TEST_F(ServicesTest, ADialogWithoutAFactoryIsAnErrorAndNoMore) {
+    RateHelper::Fire();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_FALSE(NativeDialogManager::CurrentDialog());
+}
+
 TEST_F(DesktopTest, EachMoveToTheBackgroundLeavesOneSetOfReminders) {
     const std::string file = DataFolder + "/Notifications.json";
     FileHelper::WriteAllText(file, "from the last run");

@@ -71,6 +71,14 @@ TEST_F(GameCenterTest, AndroidWaitsForThePlatformAndDistrustsShortIds) {
     EXPECT_THROW(Front().ReportScore(1, "best"), std::logic_error);
 }
 
+TEST_F(GameCenterTest, AServiceWithoutItsSettingKnowsNoAchievements) {
+    IOSGameCenterService service;
+    EXPECT_FALSE(service.IsValid());
+    service.ReportProgress("first", 1, Note());
+    EXPECT_THAT(TakeErrors(), ElementsAre("Didn't find native achievement with id: first"));
+    EXPECT_TRUE(Answers.empty());
+}
+
 TEST_F(GameCenterTest, IOSReportsOnlyListedAchievements) {
     auto& games = Replace<IGamesService, FakeGamesService>();
     SwitchTo<IOSGameCenterService, IOSGameCenterSetting>();

@@ -146,7 +146,7 @@ TEST_F(ByteSerializerTest, LengthsAndCountsAreNotTrusted) {
         WireFormat::WriteToken(20, WireType::Length);
         block = WireFormat::GetOffset();
     }
-    std::for_each(blocks.rbegin(), blocks.rend(), WireFormat::EndOffset);
+    std::for_each(blocks.rbegin(), blocks.rend(), [](int block) { WireFormat::EndOffset(block); });
     EXPECT_THROW(serializer.DeserializeObject<Tree>(WireFormat::ToArray()), ByteReadError);
 }
 

@@ -3,6 +3,7 @@
 #include "Samples.h"
 #include "framework/storage/xjson/JsonException.h"
 #include "framework/storage/xjson/JsonSerializer.h"
+#include "framework/storage/xjson/MapperNumbers.h"
 #include "framework/utilities/text/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,26 @@ TEST(JsonMapper, ImportersConvertScalars) {
     JsonExtend::AddExtends();
 }
 
+template <class Number>
+std::string Rewritten(const std::string& list) {
+    return JsonMapper::ToJson(*ToObject<std::vector<Number>>(list));
+}
+
+TEST(JsonMapper, NarrowIntegersKeepTheirRange) {
+    EXPECT_EQ(Rewritten<std::int8_t>("[-128,127]"), "[-128,127]");
+    EXPECT_EQ(Rewritten<std::int16_t>("[-32768,32767]"), "[-32768,32767]");
+    EXPECT_EQ(Rewritten<std::uint16_t>("[0,65535]"), "[0,65535]");
+    EXPECT_THROW(Rewritten<std::int8_t>("[128]"), std::overflow_error);
+    EXPECT_THROW(Rewritten<std::uint16_t>("[-1]"), std::overflow_error);
+    EXPECT_THROW(Rewritten<std::int16_t>("[{}]"), JsonException);
+}
+
+TEST(JsonMapper, DecimalsAreWrittenInPlainDigits) {
+    EXPECT_EQ(Rewritten<Decimal>("[0.1,-0.025,12.50,0.0,7,9223372036854775807,1.5e20,1e-7,1e-40]"),
+              "[0.1,-0.025,12.5,0,7,9223372036854775807,150000000000000000000,0.0000001,0]");
+    EXPECT_THROW(Rewritten<Decimal>("[8e28]"), std::overflow_error);
+}
+
 TEST(JsonMapper, AttributesChooseTheMembers) {
     const auto record = ToObject<Annotated>(
         R"({"chosen":1,"hidden":9,"Ignored":9,"Shared":9,"CONSTANT":9,"Retired":9,"Property":2,"Old":3})");
@@ -105,7 +126,7 @@ TEST(JsonMapper, CutsOffACycleAtTheEleventhLevel) {
     for (JsonData::Item node = *level; (node = JsonData::Item((*node)["Graft"]));) {
         ++depth;
     }
-    EXPECT_EQ(depth, JsonMapper::MaxNestingDepth);
+    EXPECT_EQ(depth, JsonMapper::max_nesting_depth);
 }
 
 TEST(JsonMapper, AValueOfTheWrongShapeFailsTheLoad) {

@@ -41,9 +41,11 @@ void CachedZephObject::AddCaller(IZephAsyncRequestFinished& caller) {
     callbacks->Add(caller);
 }
 
-void CachedZephObject::StartAsyncRequest(ZephBundle& bundle, const ZephBundleObject& bundleObject) {
+void CachedZephObject::StartAsyncRequest(ZephBundle& source, const ZephBundleObject& reference) {
     isLoaded = false;
     isLoading = true;
+    bundle = &source;
+    bundleObject = reference;
     const ZephBundleManifestEntry* entry = bundleObject.Manifest();
     if (!entry) return Notify({});
 
@@ -52,7 +54,7 @@ void CachedZephObject::StartAsyncRequest(ZephBundle& bundle, const ZephBundleObj
     if (entry->LoadType == ZephBundleLoadType::Catalog) {
         NotifyWhenDone(Catalog::LoadAssetAsync(path));
     } else if (entry->LoadType == ZephBundleLoadType::Assetbundle) {
-        const AssetBundle* file = bundle.Bundle();
+        const AssetBundle* file = bundle->Bundle();
         if (!file) return Notify({});
         asyncRequest = file->LoadAssetAsync(path);
         WaitForRequestToken = CallbackManager::OnUpdate(this, MID_WAIT_FOR_REQUEST, /*unscaled*/ true);
@@ -63,8 +65,8 @@ void CachedZephObject::StartAsyncRequest(ZephBundle& bundle, const ZephBundleObj
     }
 }
 
-void CachedZephObject::LoadNow(ZephBundle& bundle, const ZephBundleManifestEntry& entry) {
-    const AssetBundle* file = bundle.Bundle();
+void CachedZephObject::LoadNow(ZephBundle& source, const ZephBundleManifestEntry& entry) {
+    const AssetBundle* file = source.Bundle();
     if (!file) return;
     Guarded([&] {
         const AnyAsset asset = file->LoadAsset(entry.Path.value_or(""));
@@ -77,7 +79,7 @@ void CachedZephObject::WaitForRequest() {
     if (!asyncRequest || !asyncRequest->IsDone()) return;
     Cancel();
     const AnyAsset asset = ResultOf(*std::exchange(asyncRequest, std::nullopt));
-    if (asset.Is<TextAsset>()) {
+    if (bundleObject.Manifest()->ObjectType == ZephBundleObjectType::FastTexture && asset.Is<TextAsset>()) {
         FastTexture2DManager::CreateFastTexture2D(asset.As<TextAsset>()->Bytes, *this);
     } else {
         Notify(asset);

@@ -19,10 +19,10 @@ public:
     void AddCaller(IZephAsyncRequestFinished& caller);
 
     /// Every path of a load ends in `Notify`: what cannot be loaded is logged and answered with none.
-    void StartAsyncRequest(ZephBundle& bundle, const ZephBundleObject& bundleObject);
+    void StartAsyncRequest(ZephBundle& source, const ZephBundleObject& reference);
 
     /// Fills `Object` from the bundle file on the spot. It does not count as loaded for asynchronous callers.
-    void LoadNow(ZephBundle& bundle, const ZephBundleManifestEntry& entry);
+    void LoadNow(ZephBundle& source, const ZephBundleManifestEntry& entry);
 
     void WaitForRequest();
 
@@ -36,10 +36,14 @@ public:
     void OnFastTexture2DFinished(const FastTexture2DManager::FastTexture2D& texture) override;
 
     AnyAsset Object;
+    bool isEligibleToUnloadOnLoad = false;
 
 private:
     void NotifyWhenDone(const LoadHandle<AnyAsset>& handle);
 
+    // What is being loaded.
+    ZephBundle* bundle = nullptr;
+    ZephBundleObject bundleObject;
     std::optional<LoadHandle<AnyAsset>> asyncRequest;
     std::shared_ptr<BufferedList<Ref<IZephAsyncRequestFinished>>> callbacks;
     Token WaitForRequestToken{this};

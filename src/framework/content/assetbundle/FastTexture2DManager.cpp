@@ -11,7 +11,7 @@ namespace Zeph::FastTexture2DManager {
 namespace {
 
 struct State {
-    std::map<int, FastTexture2D> Instances;
+    std::map<int, FastTexture2D> s_Instances;
     int TextureCounter = 0;
     std::unique_ptr<IFastTexture2DFactory> Factory = std::make_unique<FastTexture2DAndroidClient>();
 };
@@ -33,7 +33,7 @@ std::string FastTexture2D::ToString() const {
 }
 
 std::map<int, FastTexture2D>& Instances() {
-    return Lasting<State>().Instances;
+    return Lasting<State>().s_Instances;
 }
 
 void SetFactory(std::unique_ptr<IFastTexture2DFactory> factory) {
@@ -52,7 +52,7 @@ void CreateFastTexture2D(ByteView bytes, IFastTexture2DCallback& caller) {
     Factory().CreateFastTexture2D(bytes, entry.UUID);
 }
 
-std::shared_ptr<Texture> CreateFastTexture2DSync(ByteView bytes) {
+std::shared_ptr<Texture> CreateFastTexture2DSync(ByteView bytes, int, int) {
     std::shared_ptr<Texture> texture = Texture::Decode(bytes);
     if (!texture) throw DataError("The bytes are not a picture");
     return texture;

@@ -40,8 +40,9 @@ void SetFactory(std::unique_ptr<IFastTexture2DFactory> factory);
 void CreateFastTexture2D(const std::string& path, IFastTexture2DCallback& caller);
 void CreateFastTexture2D(ByteView bytes, IFastTexture2DCallback& caller);
 
-/// Decodes a PNG or JPEG file on the spot, at its own size. Throws `DataError` when it is neither.
-std::shared_ptr<Texture> CreateFastTexture2DSync(ByteView bytes);
+/// Decodes a PNG or JPEG file on the spot, at its own size whatever size is expected. Throws `DataError` when it is
+/// neither.
+std::shared_ptr<Texture> CreateFastTexture2DSync(ByteView bytes, int width = 0, int height = 0);
 
 /// Frees the texture and forgets the entry, which must not be used afterwards.
 void CleanupFastTexture(FastTexture2D& entry);

@@ -21,16 +21,16 @@ struct InternalBundle : ZephBundle {
 } // namespace
 
 const AssetBundle* ZephBundle::Bundle() {
-    if (!bundle) bundle = AssetBundle::LoadFromFile(PathHelper::StreamingAssetsFolder() + '/' + Name + "_bundle");
-    return bundle.get();
+    if (!m_Bundle) m_Bundle = AssetBundle::LoadFromFile(PathHelper::StreamingAssetsFolder() + '/' + Name + "_bundle");
+    return m_Bundle.get();
 }
 
 const ZephBundleManifest& ZephBundle::Manifest() {
-    if (!manifest) {
-        manifest = ZephBundleManifestStore::Instance().Manifest;
-        manifest->FillDictionary();
+    if (!m_Manifest) {
+        m_Manifest = ZephBundleManifestStore::Instance().Manifest;
+        m_Manifest->FillDictionary();
     }
-    return *manifest;
+    return *m_Manifest;
 }
 
 const ZephBundleManifestEntry* ZephBundle::GetManifestEntry(const ZephBundleObject& object) {
@@ -62,7 +62,7 @@ void ZephBundle::LoadAssetAsync(const ZephBundleObject& object, IZephAsyncReques
     }
 }
 
-ZephBundle& AssetBundles::GetBundle(int) {
+ZephBundle& AssetBundles::internal_bundle() {
     return Lasting<InternalBundle>();
 }
 

@@ -36,16 +36,20 @@ public:
     bool InBuild = false;
 
 private:
-    std::shared_ptr<AssetBundle> bundle;
-    std::optional<ZephBundleManifest> manifest;
+    std::shared_ptr<AssetBundle> m_Bundle;
+    std::optional<ZephBundleManifest> m_Manifest;
 };
 
 namespace AssetBundles {
 
 inline constexpr std::string_view DEFAULT_BUNDLE_NAME = "internal";
 
+ZephBundle& internal_bundle();
+
 /// There is one bundle, whatever the id.
-ZephBundle& GetBundle(int id = 0);
+inline ZephBundle& GetBundle(int /*id*/ = 0) {
+    return internal_bundle();
+}
 
 } // namespace AssetBundles
 } // namespace Zeph

@@ -6,6 +6,7 @@
 namespace Zeph {
 
 class FastString;
+class ZephBundle;
 struct ZephBundleManifestEntry;
 
 /// Hears that a requested object has been loaded, or could not be.
@@ -24,11 +25,11 @@ public:
     static constexpr std::int64_t DefaultFileID = 21300000;
 
     ZephBundleObject() = default;
-    explicit ZephBundleObject(std::string guid) : guid(std::move(guid)) {}
+    explicit ZephBundleObject(std::string guid) : m_GUID(std::move(guid)) {}
 
-    const std::optional<std::string>& GUID() const { return guid; }
-    std::int64_t FileID() const { return fileID; }
-    int BundleID() const { return bundleID; }
+    const std::optional<std::string>& GUID() const { return m_GUID; }
+    std::int64_t FileID() const { return m_FileID; }
+    int BundleID() const { return m_BundleID; }
     void SetGUID(std::optional<std::string> value);
     void SetFileID(std::int64_t value);
     void SetBundleID(int value);
@@ -54,7 +55,10 @@ public:
     /// Does nothing: a loaded object stays for the whole run.
     void Unload() const {}
 
-    bool operator==(const ZephBundleObject& other) const { return guid == other.guid && fileID == other.fileID; }
+    bool operator==(const ZephBundleObject& other) const {
+        return m_GUID == other.m_GUID && m_FileID == other.m_FileID;
+    }
+    bool Equals(const ZephBundleObject& other) const { return *this == other; }
     int GetHashCode() const;
     std::string ToString() const;
 
@@ -62,16 +66,17 @@ public:
     void AppendTo(FastString& text) const;
 
 private:
+    ZephBundle& bundle() const;
     AnyAsset LoadAnyAsset() const;
 
     template <class T>
     void Change(T& field, T value);
 
-    std::optional<std::string> guid;
-    std::int64_t fileID = DefaultFileID;
-    int bundleID = 0;
-    mutable std::string key;
-    mutable const ZephBundleManifestEntry* manifest = nullptr;
+    std::optional<std::string> m_GUID;
+    std::int64_t m_FileID = DefaultFileID;
+    int m_BundleID = 0;
+    mutable std::string m_Key;
+    mutable const ZephBundleManifestEntry* m_Manifest = nullptr;
 };
 
 namespace ZephBundleObjectHelper {

@@ -23,24 +23,29 @@ constexpr auto ListTables(std::integer_sequence<int, Numbers...>) {
 /// By the number of the language.
 constexpr auto Tables = ListTables(std::make_integer_sequence<int, TableCount>());
 
+const LanguageEntries& LoadLanguage(SystemLanguage language) {
+    const auto number = static_cast<std::size_t>(language);
+    return number < Tables.size() ? Tables[number].GetValues() : EnglishLanguage::GetValues();
+}
+
 struct State {
-    SystemLanguage Current = SystemLanguage::English;
+    SystemLanguage s_CurrentLanguage = SystemLanguage::English;
     LanguageListeners Listeners;
 };
 
 } // namespace
 
 SystemLanguage LanguageManager::CurrentLanguage() {
-    return Lasting<State>().Current;
+    return Lasting<State>().s_CurrentLanguage;
 }
 
 void LanguageManager::SetCurrentLanguage(SystemLanguage language) {
-    if (std::exchange(Lasting<State>().Current, language) != language) TellLanguageChanged(ILanguageChangedList());
+    if (std::exchange(Lasting<State>().s_CurrentLanguage, language) != language)
+        TellLanguageChanged(ILanguageChangedList());
 }
 
 const LanguageEntries& LanguageManager::LanguageEntries() {
-    const auto number = static_cast<std::size_t>(CurrentLanguage());
-    return Tables[number < Tables.size() ? number : static_cast<std::size_t>(SystemLanguage::English)].GetValues();
+    return LoadLanguage(CurrentLanguage());
 }
 
 LanguageListeners& LanguageManager::ILanguageChangedList() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/content/languagemanager/ILanguageChanged.h"
+#include "framework/content/languagemanager/LanguageEntry.h"
 #include "framework/content/languagemanager/SystemLanguage.h"
 #include "framework/storage/loader/ByteLoader.h"
 
@@ -9,6 +10,10 @@ namespace Zeph::LanguageManagement::V2 {
 
 using LanguageEntries = std::optional<std::map<int, std::string>>;
 
+using Zeph::ILanguageChanged;
+using Zeph::LanguageEntryType;
+
+/// Flags.
 enum class LanguageEntryBuildType { Default = 1, Mobile = 2, PC = 4 };
 
 /// The languages from number 0 up that have a table.
@@ -58,6 +63,49 @@ class LanguageTable final : public BaseLanguage<LanguageTable<Id>> {
 public:
     static constexpr std::string_view TypeName{Letters.data(), Letters.size()};
 };
+
+using AfrikaansLanguage = LanguageTable<SystemLanguage::Afrikaans>;
+using ArabicLanguage = LanguageTable<SystemLanguage::Arabic>;
+using BasqueLanguage = LanguageTable<SystemLanguage::Basque>;
+using BelarusianLanguage = LanguageTable<SystemLanguage::Belarusian>;
+using BulgarianLanguage = LanguageTable<SystemLanguage::Bulgarian>;
+using CatalanLanguage = LanguageTable<SystemLanguage::Catalan>;
+using ChineseLanguage = LanguageTable<SystemLanguage::Chinese>;
+using CzechLanguage = LanguageTable<SystemLanguage::Czech>;
+using DanishLanguage = LanguageTable<SystemLanguage::Danish>;
+using DutchLanguage = LanguageTable<SystemLanguage::Dutch>;
+using EnglishLanguage = LanguageTable<SystemLanguage::English>;
+using EstonianLanguage = LanguageTable<SystemLanguage::Estonian>;
+using FaroeseLanguage = LanguageTable<SystemLanguage::Faroese>;
+using FinnishLanguage = LanguageTable<SystemLanguage::Finnish>;
+using FrenchLanguage = LanguageTable<SystemLanguage::French>;
+using GermanLanguage = LanguageTable<SystemLanguage::German>;
+using GreekLanguage = LanguageTable<SystemLanguage::Greek>;
+using HebrewLanguage = LanguageTable<SystemLanguage::Hebrew>;
+using HungarianLanguage = LanguageTable<SystemLanguage::Hungarian>;
+using IcelandicLanguage = LanguageTable<SystemLanguage::Icelandic>;
+using IndonesianLanguage = LanguageTable<SystemLanguage::Indonesian>;
+using ItalianLanguage = LanguageTable<SystemLanguage::Italian>;
+using JapaneseLanguage = LanguageTable<SystemLanguage::Japanese>;
+using KoreanLanguage = LanguageTable<SystemLanguage::Korean>;
+using LatvianLanguage = LanguageTable<SystemLanguage::Latvian>;
+using LithuanianLanguage = LanguageTable<SystemLanguage::Lithuanian>;
+using NorwegianLanguage = LanguageTable<SystemLanguage::Norwegian>;
+using PolishLanguage = LanguageTable<SystemLanguage::Polish>;
+using PortugueseLanguage = LanguageTable<SystemLanguage::Portuguese>;
+using RomanianLanguage = LanguageTable<SystemLanguage::Romanian>;
+using RussianLanguage = LanguageTable<SystemLanguage::Russian>;
+using SerboCroatianLanguage = LanguageTable<SystemLanguage::SerboCroatian>;
+using SlovakLanguage = LanguageTable<SystemLanguage::Slovak>;
+using SlovenianLanguage = LanguageTable<SystemLanguage::Slovenian>;
+using SpanishLanguage = LanguageTable<SystemLanguage::Spanish>;
+using SwedishLanguage = LanguageTable<SystemLanguage::Swedish>;
+using ThaiLanguage = LanguageTable<SystemLanguage::Thai>;
+using TurkishLanguage = LanguageTable<SystemLanguage::Turkish>;
+using UkrainianLanguage = LanguageTable<SystemLanguage::Ukrainian>;
+using VietnameseLanguage = LanguageTable<SystemLanguage::Vietnamese>;
+using ChineseSimplifiedLanguage = LanguageTable<SystemLanguage::ChineseSimplified>;
+using ChineseTraditionalLanguage = LanguageTable<SystemLanguage::ChineseTraditional>;
 
 namespace LanguageManager {
 

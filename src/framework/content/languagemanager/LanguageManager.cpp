@@ -8,16 +8,16 @@ namespace {
 
 /// What is worked out for one language and target.
 struct Lookup {
-    LanguageManager::Table Texts;
+    LanguageManager::Table currentLanguage;
     std::vector<std::string> KeysInFileOrder;
-    std::map<std::string, std::vector<std::string>, std::less<>> Patterns;
+    std::map<std::string, std::vector<std::string>, std::less<>> currentLanguagePatterns;
 };
 
 struct State {
-    std::string Language{LanguageManager::DefaultLanguage};
-    std::string Target = BuildTargetHelper::CurrentBuildTarget();
+    std::string s_Language{LanguageManager::DefaultLanguage};
+    std::string CurrentTarget = BuildTargetHelper::CurrentBuildTarget();
     std::optional<Lookup> Current;
-    LanguageListeners Listeners;
+    LanguageListeners ILanguageChangedList;
 };
 
 bool HasPart(std::string_view text, std::string_view part) {
@@ -40,7 +40,7 @@ Lookup Build(std::string_view language, std::string_view target) {
         const std::string key = entry.ID.value_or("");
         if (key.empty() || entry.PlatformDependentTexts.empty()) {
             ZephLogger::LogWarning(Format("Skipping the language entry \"{0}\", which lacks an id or a text", key));
-        } else if (lookup.Texts.emplace(key, ChooseText(entry, target).TagText()).second) {
+        } else if (lookup.currentLanguage.emplace(key, ChooseText(entry, target).TagText()).second) {
             lookup.KeysInFileOrder.push_back(key);
         } else {
             ZephLogger::LogWarning(Format("Skipping a second language entry \"{0}\"", key));
@@ -51,13 +51,13 @@ Lookup Build(std::string_view language, std::string_view target) {
 
 Lookup& CurrentLookup() {
     State& state = Lasting<State>();
-    if (!state.Current) state.Current = Build(state.Language, state.Target);
+    if (!state.Current) state.Current = Build(state.s_Language, state.CurrentTarget);
     return *state.Current;
 }
 
 void OnLanguageChanged() {
     Lasting<State>().Current.reset();
-    TellLanguageChanged(Lasting<State>().Listeners);
+    TellLanguageChanged(Lasting<State>().ILanguageChangedList);
 }
 
 } // namespace
@@ -71,25 +71,25 @@ void LanguageManager::Init() {
 }
 
 const LanguageManager::Table& LanguageManager::CurrentLanguage() {
-    return CurrentLookup().Texts;
+    return CurrentLookup().currentLanguage;
 }
 
 const std::string& LanguageManager::Language() {
-    return Lasting<State>().Language;
+    return Lasting<State>().s_Language;
 }
 
 void LanguageManager::SetLanguage(std::string_view language) {
     if (language == Language()) return;
-    Lasting<State>().Language = language;
+    Lasting<State>().s_Language = language;
     OnLanguageChanged();
 }
 
 const std::string& LanguageManager::CurrentTarget() {
-    return Lasting<State>().Target;
+    return Lasting<State>().CurrentTarget;
 }
 
 void LanguageManager::SetCurrentBuildTarget(std::string_view target) {
-    Lasting<State>().Target = target;
+    Lasting<State>().CurrentTarget = target;
     OnLanguageChanged();
 }
 
@@ -109,17 +109,18 @@ std::string LanguageManager::Get(std::string_view key, std::span<const std::stri
 
 const std::vector<std::string>& LanguageManager::GetPattern(std::string_view pattern) {
     Lookup& lookup = CurrentLookup();
-    if (const auto known = lookup.Patterns.find(pattern); known != lookup.Patterns.end()) return known->second;
+    if (const auto known = lookup.currentLanguagePatterns.find(pattern); known != lookup.currentLanguagePatterns.end())
+        return known->second;
 
-    std::vector<std::string>& texts = lookup.Patterns[std::string(pattern)];
+    std::vector<std::string>& texts = lookup.currentLanguagePatterns[std::string(pattern)];
     for (const std::string& key : lookup.KeysInFileOrder) {
-        if (HasPart(key, pattern)) texts.push_back(lookup.Texts.at(key));
+        if (HasPart(key, pattern)) texts.push_back(lookup.currentLanguage.at(key));
     }
     return texts;
 }
 
 LanguageListeners& LanguageManager::ILanguageChangedList() {
-    return Lasting<State>().Listeners;
+    return Lasting<State>().ILanguageChangedList;
 }
 
 } // namespace Zeph

@@ -95,7 +95,8 @@ Routine ButtonAnimator::pulsing() {
 
 void ButtonAnimator::SetScale(float position) {
     m_Scale = position;
-    GetTransform().SetLocalScale(LerpUnclamped(originalScale, targetSize, position));
+    currentScale = LerpUnclamped(originalScale, targetSize, position);
+    GetTransform().SetLocalScale(currentScale);
 }
 
 } // namespace Zeph

@@ -42,6 +42,7 @@ private:
 
     Vector3 originalScale;
     Vector3 targetSize;
+    Vector3 currentScale;
     /// 0 at the original scale, 1 at the target size.
     float m_Scale = 0;
     bool m_GroupsAllowInteraction = true;

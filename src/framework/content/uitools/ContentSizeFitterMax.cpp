@@ -10,7 +10,7 @@ void ContentSizeFitterMax::Describe(Fields<ContentSizeFitterMax>& fields) {
     fields.Add("maxHeight", &ContentSizeFitterMax::m_maxHeight);
 }
 
-void ContentSizeFitterMax::FitSelf(int axis) {
+void ContentSizeFitterMax::HandleSelfFittingAlongAxis(int axis) {
     RectTransform& rect = GetRectTransform();
     const FitMode mode = axis == 0 ? m_HorizontalFit : m_VerticalFit;
     float size = mode == FitMode::MinSize ? Layout::MinSize(rect, axis) : Layout::PreferredSize(rect, axis);

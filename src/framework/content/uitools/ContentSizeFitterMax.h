@@ -31,7 +31,7 @@ public:
     void SetMaxWidth(int width) { Change(m_maxWidth, width); }
     void SetMaxHeight(int height) { Change(m_maxHeight, height); }
 
-    void FitSelf(int axis) override;
+    void FitSelf(int axis) override { HandleSelfFittingAlongAxis(axis); }
     /// Lays it out now, if it is enabled, instead of with its canvas at the end of the frame.
     void SetDirty();
     Routine RecalculateInNextFrame();
@@ -39,6 +39,8 @@ public:
     bool TryQuad = false;
 
 private:
+    void HandleSelfFittingAlongAxis(int axis);
+
     template <class T>
     void Change(T& setting, T value) {
         setting = value;

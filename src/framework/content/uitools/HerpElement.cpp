@@ -20,7 +20,7 @@ void HerpElement::Describe(Fields<HerpElement>& fields) {
     fields.Add("Direction", &HerpElement::m_Direction);
     fields.Add("HerpStateChangeAction", &HerpElement::HerpStateChangeAction);
     fields.Add("State", &HerpElement::State);
-    fields.Add("isVisible", &HerpElement::isVisible);
+    fields.Add("isVisible", &HerpElement::m_isVisible);
     fields.Add("VisibleScale", &HerpElement::VisibleScale);
     fields.Add("Duration", &HerpElement::Duration);
     fields.Add("ReferenceResolution", &HerpElement::ReferenceResolution);
@@ -29,26 +29,26 @@ void HerpElement::Describe(Fields<HerpElement>& fields) {
 
 Task<> HerpElement::ShowAsync(Cancellation token, bool startFromZero, Action onFinish) {
     Init();
-    if (!hiding.IsDone()) {
+    if (!hideTaskCompletitionSource.IsDone()) {
         forceStop();
-        co_await hiding;
+        co_await hideTaskCompletitionSource;
     }
-    if (!showing.IsDone()) {
-        co_await showing;
+    if (!showTaskCompletitionSource.IsDone()) {
+        co_await showTaskCompletitionSource;
         co_return;
     }
 
     const TaskSource<> completion;
-    showing = completion.GetTask();
+    showTaskCompletitionSource = completion.GetTask();
     const std::stop_source source = TakeOver(token);
-    isVisible = true;
+    SetIsVisible(true);
     UpdateVisibleState(true);
     GetSceneObject().SetActive(true);
     ValidateReferenceSize();
     interactivityCheckCanvasGroup().SetInteractable(true);
 
-    if (startFromZero) percentage = 0;
-    targetPercentage = 1;
+    if (startFromZero) _percentage = 0;
+    _targetPercentage = 1;
     co_await Execute(source);
     if (!source.stop_requested() && onFinish) Guarded(onFinish);
     completion.SetResult();
@@ -56,12 +56,12 @@ Task<> HerpElement::ShowAsync(Cancellation token, bool startFromZero, Action onF
 
 Task<> HerpElement::HideAsync(Cancellation token, Action onFinish) {
     Init();
-    if (!showing.IsDone()) {
+    if (!showTaskCompletitionSource.IsDone()) {
         forceStop();
-        co_await showing;
+        co_await showTaskCompletitionSource;
     }
-    if (!hiding.IsDone()) {
-        co_await hiding;
+    if (!hideTaskCompletitionSource.IsDone()) {
+        co_await hideTaskCompletitionSource;
         co_return;
     }
 
@@ -69,12 +69,12 @@ Task<> HerpElement::HideAsync(Cancellation token, Action onFinish) {
     if (!GetSceneObject().IsActiveInHierarchy()) co_return;
 
     const TaskSource<> completion;
-    hiding = completion.GetTask();
+    hideTaskCompletitionSource = completion.GetTask();
     interactivityCheckCanvasGroup().SetInteractable(false);
-    targetPercentage = 0;
+    _targetPercentage = 0;
     co_await Execute(source);
     if (!source.stop_requested()) {
-        isVisible = false;
+        SetIsVisible(false);
         UpdateVisibleState(false);
         if (onFinish) Guarded(onFinish);
     }
@@ -83,9 +83,9 @@ Task<> HerpElement::HideAsync(Cancellation token, Action onFinish) {
 
 void HerpElement::Init() {
     if (std::exchange(initialized, true)) return;
-    percentage = targetPercentage = 0;
+    _percentage = _targetPercentage = 0;
     ApplyPose();
-    UpdateVisibleState(isVisible);
+    UpdateVisibleState(m_isVisible);
 }
 
 void HerpElement::Reset() {
@@ -114,6 +114,11 @@ void HerpElement::ValidateReferenceSize() {
 void HerpElement::SetDirection(Zeph::Direction direction) {
     m_Direction = direction;
     m_currentAction = nullptr;
+}
+
+void HerpElement::SetIsVisible(bool value) {
+    m_isVisible = value;
+    visibilityChanged = true;
 }
 
 HerpElement::Pose HerpElement::currentAction() {
@@ -148,21 +153,21 @@ void HerpElement::fall(float perc) {
 }
 
 void HerpElement::OnDisable() {
-    percentage = targetPercentage;
+    _percentage = _targetPercentage;
     ApplyPose();
 }
 
 std::stop_source HerpElement::TakeOver(const Cancellation& token) {
-    if (token != cancellation) forceStop();
-    return cancellation = token ? *token : std::stop_source();
+    if (token != _cancellationTokenSource) forceStop();
+    return _cancellationTokenSource = token ? *token : std::stop_source();
 }
 
 Task<> HerpElement::Execute(std::stop_source source) {
     while (!source.stop_requested()) {
         const float step = Duration > 0 ? Time::UnscaledDeltaTime() / Duration : 1;
-        percentage = std::clamp(targetPercentage, percentage - step, percentage + step);
+        _percentage = std::clamp(_targetPercentage, _percentage - step, _percentage + step);
         ApplyPose();
-        if (percentage == targetPercentage) break;
+        if (_percentage == _targetPercentage) break;
         co_await NextFrame();
     }
 }

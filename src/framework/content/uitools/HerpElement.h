@@ -47,7 +47,7 @@ public:
     Task<> ShowAsync(Cancellation token, bool startFromZero, Action onFinish);
     Task<> HideAsync(Cancellation token, Action onFinish);
     /// Stops the running animation where it stands.
-    void forceStop() { cancellation.request_stop(); }
+    void forceStop() { _cancellationTokenSource.request_stop(); }
 
     /// Takes the hidden pose, the first time it is called.
     void Init();
@@ -59,6 +59,8 @@ public:
 
     Zeph::Direction Direction() const { return m_Direction; }
     void SetDirection(Zeph::Direction direction);
+    bool isVisible() const { return m_isVisible; }
+    void SetIsVisible(bool value);
     Pose currentAction();
     /// Added to the object if it has none.
     CanvasGroup& interactivityCheckCanvasGroup();
@@ -74,7 +76,6 @@ public:
 
     HerpStateChangeActionEnum HerpStateChangeAction = HerpStateChangeActionEnum::Active;
     bool State = false;
-    bool isVisible = false;
     Vector3 VisibleScale{1, 1, 1};
     /// Seconds for the whole way.
     float Duration = 0;
@@ -91,19 +92,21 @@ private:
     /// Makes the token, or a new source, the one that cancels the animation from now on.
     std::stop_source TakeOver(const Cancellation& token);
     Task<> Execute(std::stop_source source);
-    void ApplyPose() { (this->*currentAction())(percentage); }
+    void ApplyPose() { (this->*currentAction())(_percentage); }
     Pose ClosestEdge() const;
     void Slide(Vector2 side, float perc);
 
     Zeph::Direction m_Direction = Zeph::Direction::Scale;
     Pose m_currentAction = nullptr;
     bool initialized = false;
+    bool m_isVisible = false;
+    bool visibilityChanged = false;
     bool isReferenceResolutionValidated = false;
-    float percentage = 0;
-    float targetPercentage = 0;
-    std::stop_source cancellation;
-    Task<> showing;
-    Task<> hiding;
+    float _percentage = 0;
+    float _targetPercentage = 0;
+    std::stop_source _cancellationTokenSource;
+    Task<> showTaskCompletitionSource;
+    Task<> hideTaskCompletitionSource;
 };
 
 } // namespace Zeph

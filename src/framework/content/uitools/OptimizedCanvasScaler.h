@@ -11,6 +11,9 @@ public:
     static constexpr std::string_view TypeName = "OptimizedCanvasScaler";
     static void Describe(Fields<OptimizedCanvasScaler>& fields);
 
+    /// The width's and the height's scale are blended as logarithms of this base.
+    static constexpr float kLogBase = 2;
+
     Vector2 referenceResolution() const { return m_ReferenceResolution; }
     /// Keeps both sides away from 0.
     void SetReferenceResolution(Vector2 value);

@@ -12,13 +12,17 @@ public:
     static constexpr std::string_view TypeName = "PointerEventsHandler";
     static void Describe(Fields<PointerEventsHandler>& fields);
 
+    using PointerDownEvent = MethodCall;
+    using PointerUpEvent = MethodCall;
+    using PointerClickEvent = MethodCall;
+
     void OnPointerDown(PointerEventData& pointer) override;
     void OnPointerUp(PointerEventData& pointer) override;
     void OnPointerClick(PointerEventData& pointer) override;
 
-    MethodCall onPointerDown;
-    MethodCall onPointerUp;
-    MethodCall onPointerClick;
+    PointerDownEvent onPointerDown;
+    PointerUpEvent onPointerUp;
+    PointerClickEvent onPointerClick;
 };
 
 } // namespace Zeph

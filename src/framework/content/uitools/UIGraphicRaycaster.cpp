@@ -73,9 +73,7 @@ int UIGraphicRaycaster::RenderOrderPriority() const {
 }
 
 Camera* UIGraphicRaycaster::eventCamera() const {
-    if (!canvas() || IsOverlay()) return nullptr;
-    if (canvas()->WorldCamera || canvas()->Mode == RenderMode::ScreenSpaceCamera) return canvas()->WorldCamera.Get();
-    return Camera::Main().Get();
+    return canvas() ? canvas()->ViewCamera() : nullptr;
 }
 
 } // namespace Zeph

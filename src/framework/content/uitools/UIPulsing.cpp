@@ -20,8 +20,8 @@ void UIPulsing::OnEnable() {
 
 void UIPulsing::Update() {
     const float time = Unscaled ? Time::UnscaledTime() : Time::GameTime();
-    const float size = Lerp(FromSize.x, ToSize.x, std::abs(std::sin(Speed * time)));
-    GetTransform().SetLocalScale({size, size, 1});
+    size.x = size.y = Lerp(FromSize.x, ToSize.x, std::abs(std::sin(Speed * time)));
+    GetTransform().SetLocalScale(size);
 }
 
 void UIPulsing::OnCanvasGroupChanged() {

@@ -26,6 +26,7 @@ private:
     void OnDisable() override { GetTransform().SetLocalScale(OriginalSize); }
     void OnCanvasGroupChanged() override;
 
+    Vector3 size{1, 1, 1};
     Vector3 OriginalSize;
     Vector3 FromSize;
     Vector3 ToSize;

@@ -10,10 +10,10 @@ namespace {
 
 /// The frames in which something is due; 0 for nothing.
 struct Simulation {
-    int MouseButtonDownFrame = 0;
-    int TouchPressFrame = 0;
-    int TouchReleaseFrame = 0;
-    Vector2 TouchPoint;
+    int simulateNextMouseButtonDownFrame = 0;
+    int simulateNextTouchPressFrame = 0;
+    int simulateNextTouchReleaseFrame = 0;
+    Vector2 simulatedTouchPoint;
 };
 
 bool IsPending(int frame) {
@@ -28,26 +28,27 @@ bool IsDue(int frame) {
 
 int touchCount() {
     const Simulation& simulation = Lasting<Simulation>();
-    if (IsPending(simulation.TouchPressFrame) || IsPending(simulation.TouchReleaseFrame)) return 1;
+    if (IsPending(simulation.simulateNextTouchPressFrame) || IsPending(simulation.simulateNextTouchReleaseFrame))
+        return 1;
     return static_cast<int>(Input::Touches().size());
 }
 
 Touch GetTouch(int index) {
     Simulation& simulation = Lasting<Simulation>();
-    if (IsDue(simulation.TouchPressFrame)) {
-        simulation.TouchReleaseFrame = Time::FrameCount() + 1;
-        return {0, TouchPhase::Began, simulation.TouchPoint, {}};
+    if (IsDue(simulation.simulateNextTouchPressFrame)) {
+        simulation.simulateNextTouchReleaseFrame = Time::FrameCount() + 1;
+        return {0, TouchPhase::Began, simulation.simulatedTouchPoint, {}};
     }
-    if (IsDue(simulation.TouchReleaseFrame)) {
-        simulation.TouchPressFrame = 0;
-        return {0, TouchPhase::Ended, simulation.TouchPoint, {}};
+    if (IsDue(simulation.simulateNextTouchReleaseFrame)) {
+        simulation.simulateNextTouchPressFrame = 0;
+        return {0, TouchPhase::Ended, simulation.simulatedTouchPoint, {}};
     }
-    simulation.TouchReleaseFrame = 0;
+    simulation.simulateNextTouchReleaseFrame = 0;
     return index >= 0 && index < std::ssize(Input::Touches()) ? Input::Touches()[index] : Touch{};
 }
 
 bool GetMouseButtonDown(int index) {
-    int& frame = Lasting<Simulation>().MouseButtonDownFrame;
+    int& frame = Lasting<Simulation>().simulateNextMouseButtonDownFrame;
     if (!IsPending(frame)) return index == 0 && Input::WasPrimaryPressed();
     frame = 0;
     return true;
@@ -58,13 +59,13 @@ bool mousePresent() {
 }
 
 void SimulateMouseButtonDown() {
-    Lasting<Simulation>().MouseButtonDownFrame = Time::FrameCount() + 1;
+    Lasting<Simulation>().simulateNextMouseButtonDownFrame = Time::FrameCount() + 1;
 }
 
 void SimulateTouchClick() {
     Simulation& simulation = Lasting<Simulation>();
-    simulation.TouchPressFrame = Time::FrameCount() + 1;
-    simulation.TouchPoint = {Random::Range(0, Screen::Width()), Random::Range(0, Screen::Height())};
+    simulation.simulateNextTouchPressFrame = Time::FrameCount() + 1;
+    simulation.simulatedTouchPoint = {Random::Range(0, Screen::Width()), Random::Range(0, Screen::Height())};
 }
 
 } // namespace Zeph::ZephInput

@@ -29,6 +29,10 @@ Task<> InitializeAsync() {
     return *run;
 }
 
+const std::optional<Task<>>& initializeSource() {
+    return Lasting<SharedRun>();
+}
+
 void EditorInit() {
     Lasting<SharedRun>().reset();
 }

@@ -19,13 +19,18 @@ std::vector<std::string> ProcessArguments() {
 }
 
 std::vector<std::string>& Current() {
-    static std::vector<std::string> args = ProcessArguments();
-    return args;
+    static std::vector<std::string> s_Args = ProcessArguments();
+    return s_Args;
+}
+
+int FindKeyIndex(std::string_view key) {
+    const auto found = std::ranges::find(Args(), key);
+    return found == Args().end() ? -1 : static_cast<int>(found - Args().begin());
 }
 
 const std::string* ValueAfter(std::string_view key) {
-    const auto found = std::ranges::find(Args(), key);
-    return Args().end() - found > 1 ? &found[1] : nullptr;
+    const int next = FindKeyIndex(key) + 1;
+    return next > 0 && next < std::ssize(Args()) ? &Args()[next] : nullptr;
 }
 
 } // namespace
@@ -43,7 +48,7 @@ void AppendArgs(const std::vector<std::string>& newArgs) {
 }
 
 bool HasKey(std::string_view key) {
-    return std::ranges::count(Args(), key) > 0;
+    return FindKeyIndex(key) >= 0;
 }
 
 std::string GetStringKey(std::string_view key, std::string_view defaultValue) {

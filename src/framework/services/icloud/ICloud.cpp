@@ -13,9 +13,9 @@ using enum CloudFetch::Outcome;
 constexpr int FetchAttempts = 3;
 constexpr float SecondsBetweenAttempts = 1;
 
-struct SignIn : TaskSource<bool> {};
+struct InitTaskCompletionSource : TaskSource<bool> {};
 
-ISavedGames& Provider() {
+ISavedGames& cloudSaveProvider() {
     return Services::Get<ISavedGames>();
 }
 
@@ -25,22 +25,23 @@ void OnAuthenticated(bool success, const std::string& message) {
     } else {
         Log::Error("Social authenticate error: " + message);
     }
-    Lasting<SignIn>().SetResult(success);
+    Lasting<InitTaskCompletionSource>().SetResult(success);
 }
 
 Task<bool> IsAvailable() {
     const bool isSignedIn = co_await Init();
-    co_return isSignedIn&& Provider().IsEnabled();
+    if (!isSignedIn) co_return false;
+    co_return cloudSaveProvider().IsEnabled();
 }
 
 Task<CloudFetch> FetchOnce(std::string name) {
     try {
-        const std::vector<std::string> names = co_await Provider().ListNames();
+        const std::vector<std::string> names = co_await cloudSaveProvider().ListNames();
         if (names.empty()) Log::Info("No saved game found");
         for (const std::string& each : names)
             Log::Info("Found saved game with name " + each);
 
-        std::optional<ISavedGames::Bytes> bytes = co_await Provider().Load(name);
+        std::optional<ISavedGames::Bytes> bytes = co_await cloudSaveProvider().Load(name);
         if (bytes) co_return CloudFetch{Found, std::move(*bytes)};
         if (std::ranges::count(names, name) == 0) co_return CloudFetch{NoneStored};
     } catch (const std::exception& error) {
@@ -51,13 +52,13 @@ Task<CloudFetch> FetchOnce(std::string name) {
 
 Task<> Send(ISavedGames::Bytes progress, SavedGameMetadata metadata, std::string name) {
     const bool isAvailable = co_await IsAvailable();
-    if (isAvailable) co_await Provider().Save(name, progress, metadata);
+    if (isAvailable) co_await cloudSaveProvider().Save(name, progress, metadata);
 }
 
 } // namespace
 
 Task<bool> Init() {
-    const Task<bool> signIn = Lasting<SignIn>().GetTask();
+    const Task<bool> signIn = Lasting<InitTaskCompletionSource>().GetTask();
     if (!signIn.IsDone()) {
         Services::Get<IGamesService>().Activate();
         Services::Get<IGamesService>().Authenticate(OnAuthenticated);

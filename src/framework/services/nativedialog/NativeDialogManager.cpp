@@ -9,28 +9,28 @@ namespace Zeph::NativeDialogManager {
 namespace {
 
 struct State {
-    std::unique_ptr<INativeDialogFactory> factory;
-    std::optional<NativeDialog> currentDialog;
+    std::unique_ptr<INativeDialogFactory> Factory;
+    std::optional<NativeDialog> CurrentDialog;
 };
 
 } // namespace
 
 void SetFactory(std::unique_ptr<INativeDialogFactory> factory) {
     State& state = Lasting<State>();
-    if (!state.factory) state.factory = std::move(factory);
+    if (!state.Factory) state.Factory = std::move(factory);
 }
 
 void CreateNativeDialog(std::string title, std::string message, std::string button1Text, std::string button2Text,
                         std::string button3Text, std::function<void(NativeDialogResult)> callback) {
     State& state = Lasting<State>();
-    if (!state.factory) return ZephLogger::LogError("There is no factory for native dialogs.");
-    state.currentDialog = NativeDialog{std::move(title),       std::move(message),     std::move(button1Text),
+    if (!state.Factory) return ZephLogger::LogError("There is no factory for native dialogs.");
+    state.CurrentDialog = NativeDialog{std::move(title),       std::move(message),     std::move(button1Text),
                                        std::move(button2Text), std::move(button3Text), std::move(callback)};
-    state.factory->DisplayDialog(*state.currentDialog);
+    state.Factory->DisplayDialog(*state.CurrentDialog);
 }
 
 const NativeDialog* CurrentDialog() {
-    const std::optional<NativeDialog>& dialog = Lasting<State>().currentDialog;
+    const std::optional<NativeDialog>& dialog = Lasting<State>().CurrentDialog;
     return dialog ? &*dialog : nullptr;
 }
 

@@ -80,9 +80,9 @@ void RateHelper::OnAnswer(NativeDialogResult result) {
 }
 
 Task<> RateHelper::ShowInAppReview() {
-    IRatePlatform& plugin = Lasting<RatePlatform_Android>();
+    IRatePlatform& _plugin = Lasting<RatePlatform_Android>();
     bool wasShown = false;
-    if (plugin.InAppReviewAvailable()) wasShown = co_await plugin.ShowInAppReview();
+    if (_plugin.InAppReviewAvailable()) wasShown = co_await _plugin.ShowInAppReview();
     if (!wasShown) GoToStore();
 }
 

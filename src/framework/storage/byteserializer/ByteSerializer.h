@@ -35,6 +35,11 @@ public:
     static void Serialize(const void* record, const TypeInfo& type);
 
     template <class T>
+    static void Serialize(const T& record) {
+        Serialize(&record, TypeOf<T>());
+    }
+
+    template <class T>
     static std::vector<std::uint8_t> SerializeReturn(const T& record) {
         return Instance().SerializeObject(record);
     }

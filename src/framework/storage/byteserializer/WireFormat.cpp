@@ -54,8 +54,12 @@ std::vector<std::uint8_t> WireFormat::ToArray() {
 }
 
 void WireFormat::WriteToken(int fieldNumber, WireType wireType) {
+    WriteToken(fieldNumber, wireType, fieldNumber << WireTypeBits | (static_cast<int>(wireType) & WireTypeMask));
+}
+
+void WireFormat::WriteToken(int, WireType wireType, int combined) {
     CurrentWireType = wireType;
-    WriteInt32Variant(fieldNumber << WireTypeBits | (static_cast<int>(wireType) & WireTypeMask));
+    WriteInt32Variant(combined);
 }
 
 void WireFormat::WriteUInt64Variant(std::uint64_t value) {
@@ -92,8 +96,7 @@ int WireFormat::GetOffset() {
     return WriteOffset - 1;
 }
 
-void WireFormat::EndOffset(int writeOffset) {
-    const int length = WriteOffset - writeOffset - 1;
+void WireFormat::EndOffset(int writeOffset, int length) {
     if (const int extra = VariantSize(length) - 1; extra > 0) {
         EnsureSize(extra);
         std::uint8_t* content = &Buffer()[writeOffset + 1];

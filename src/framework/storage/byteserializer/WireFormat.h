@@ -50,6 +50,8 @@ public:
 
     static void InitializeWrite() { WriteOffset = 0; }
     static void WriteToken(int fieldNumber, WireType wireType);
+    /// For a caller that has worked out the header beforehand.
+    static void WriteToken(int fieldNumber, WireType wireType, int combined);
     static void WriteInt32Variant(std::int32_t value) { WriteInt64Variant(value); }
     static void WriteUInt32Variant(std::uint32_t value) { WriteInt32Variant(static_cast<std::int32_t>(value)); }
     static void WriteUInt16Variant(std::uint16_t value) { WriteInt32Variant(value); }
@@ -65,7 +67,8 @@ public:
     static int GetOffset();
 
     /// Closes the block, moving its content if the length needs more than the one byte.
-    static void EndOffset(int writeOffset);
+    static void EndOffset(int writeOffset) { EndOffset(writeOffset, WriteOffset - writeOffset - 1); }
+    static void EndOffset(int writeOffset, int length);
 
     /// Makes room for that many more bytes.
     static void EnsureSize(int offset);

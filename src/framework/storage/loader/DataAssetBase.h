@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Resources.h"
+#include "engine/base/Errors.h"
 #include "framework/runtime/logging/ZephLogger.h"
 #include "framework/storage/InstanceSlot.h"
 
@@ -31,20 +32,25 @@ class DataAssetBase {
 public:
     static T& Instance() {
         Preload();
+        if (!Cached()) throw NullReferenceError();
         return *Cached();
     }
 
-    /// Puts another asset in the place of the built-in one.
+    /// Puts another asset in the place of the built-in one. The one load, if it is still to come, replaces it.
     static void SetInstance(std::shared_ptr<T> asset) { Cached() = std::move(asset); }
 
     static void Preload() {
-        if (!Cached()) Cached() = DataAssetHelper::CreateOrLoadInstance<T>();
+        if (hasInstance) return;
+        Cached() = DataAssetHelper::CreateOrLoadInstance<T>();
+        hasInstance = true;
     }
 
     static bool AssetExists() { return DataAssetHelper::AssetExists<T>(); }
 
 private:
     static std::shared_ptr<T>& Cached() { return InstanceSlot<T>(); }
+
+    static inline bool hasInstance = false;
 };
 
 } // namespace Zeph

@@ -23,11 +23,6 @@ std::span<ISerializer* const> SerializerProvider::Serializers() {
 namespace StorageManager {
 namespace {
 
-struct LiveRecord {
-    const RecordType* Type;
-    AnyRecord Record;
-};
-
 struct Store {
     std::vector<LiveRecord> Records;
     std::map<const RecordType*, ISerializer*> SerializerByType;
@@ -52,7 +47,7 @@ void Tell(const RecordType& type, void* record, void (Hook::*hook)(Parameters...
 }
 
 void StampTime() {
-    TheStore().SaveTimeStamp = DateHelper::GetTimeStamp();
+    TheStore().SaveTimeStamp = GetReadableTimeStamp();
 }
 
 bool Write(const RecordType& type, const AnyRecord& record) {
@@ -143,6 +138,22 @@ void ClearAll() {
 
 const std::string& SaveTimeStamp() {
     return TheStore().SaveTimeStamp;
+}
+
+std::string GetReadableTimeStamp() {
+    return DateHelper::GetTimeStamp();
+}
+
+std::string GetTimeStamp() {
+    return ToText(DateHelper::GetCurrentUTCTimeTicks());
+}
+
+const std::vector<LiveRecord>& data() {
+    return TheStore().Records;
+}
+
+const std::map<const RecordType*, ISerializer*>& serializerByType() {
+    return TheStore().SerializerByType;
 }
 
 ISerializer& GetSerializerForType(const RecordType& type) {

@@ -12,6 +12,11 @@ std::span<ISerializer* const> Serializers();
 /// Keeps one live record of each type, in a file of the documents folder named after the type.
 namespace StorageManager {
 
+struct LiveRecord {
+    const RecordType* Type;
+    AnyRecord Record;
+};
+
 /// From now on, every live record is saved when the app goes to the background.
 void Init();
 
@@ -62,6 +67,13 @@ void Clear() {
 
 /// The UTC time, as "yyyyMMddHHmmss", that the next save hands to its record; empty before the first.
 const std::string& SaveTimeStamp();
+/// The current UTC time in that form, and in ticks.
+std::string GetReadableTimeStamp();
+std::string GetTimeStamp();
+
+/// The live records, in the order they came, and the serializers chosen so far.
+const std::vector<LiveRecord>& data();
+const std::map<const RecordType*, ISerializer*>& serializerByType();
 
 ISerializer& GetSerializerForType(const RecordType& type);
 

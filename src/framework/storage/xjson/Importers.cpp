@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "framework/storage/xjson/JsonException.h"
+#include "framework/storage/xjson/MapperNumbers.h"
 #include "framework/utilities/text/DateTime.h"
 
 #include <charconv>
@@ -31,6 +32,10 @@ Number Parse(const std::string& text) {
     return number;
 }
 
+Decimal WholeDecimal(std::int64_t number) {
+    return {number};
+}
+
 char OnlyCharacter(const std::string& text) {
     if (text.size() != 1) throw JsonException("'" + text + "' is not one character");
     return text.front();
@@ -49,6 +54,9 @@ Table BaseImporters() {
     using std::int32_t, std::int64_t, std::uint32_t, std::uint64_t;
     return {
         Numeric<int32_t, std::uint8_t>(),
+        Numeric<int32_t, std::int8_t>(),
+        Numeric<int32_t, std::int16_t>(),
+        Numeric<int32_t, std::uint16_t>(),
         Numeric<int32_t, int64_t>(),
         Numeric<int32_t, uint32_t>(),
         Numeric<int32_t, uint64_t>(),
@@ -58,6 +66,9 @@ Table BaseImporters() {
         Numeric<int64_t, uint64_t>(),
         Numeric<int64_t, double>(),
         Numeric<double, float>(),
+        Importer::Of<double, Decimal>(Decimal::FromDouble),
+        Importer::Of<int32_t, Decimal>(WholeDecimal),
+        Importer::Of<int64_t, Decimal>(WholeDecimal),
         Importer::Of<std::string, char>(OnlyCharacter),
         Importer::Of<std::string, DateTime>(ParseDate),
         Importer::Of<std::string, double>(Parse<double>),
@@ -75,8 +86,8 @@ Table Extends() {
 }
 
 struct Tables {
-    Table Base = BaseImporters();
-    Table Custom = Extends();
+    Table base_importers_table = BaseImporters();
+    Table custom_importers_table = Extends();
 };
 
 bool Serves(const Importer& importer, std::size_t jsonKind, const TypeInfo& type) {
@@ -84,7 +95,7 @@ bool Serves(const Importer& importer, std::size_t jsonKind, const TypeInfo& type
 }
 
 const Importer* Find(std::size_t jsonKind, const TypeInfo& type) {
-    for (const Table* table : {&Lasting<Tables>().Custom, &Lasting<Tables>().Base}) {
+    for (const Table* table : {&Lasting<Tables>().custom_importers_table, &Lasting<Tables>().base_importers_table}) {
         for (const Importer& importer : *table) {
             if (Serves(importer, jsonKind, type)) return &importer;
         }
@@ -123,13 +134,13 @@ struct Assignment {
 } // namespace
 
 void Importers::Register(Importer importer) {
-    Table& custom = Lasting<Tables>().Custom;
+    Table& custom = Lasting<Tables>().custom_importers_table;
     std::erase_if(custom, [&](const Importer& old) { return Serves(old, importer.JsonKind, importer.Target()); });
     custom.push_back(std::move(importer));
 }
 
 void Importers::ClearCustom() {
-    Lasting<Tables>().Custom.clear();
+    Lasting<Tables>().custom_importers_table.clear();
 }
 
 void Importers::Assign(const JsonScalar& json, const TypeInfo& type, void* value) {

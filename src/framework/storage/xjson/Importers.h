@@ -6,10 +6,13 @@
 
 namespace Zeph::XJson {
 
+template <class TJson, class TValue>
+using ImporterFunc = std::function<TValue(const TJson&)>;
+
 /// Converts one kind of JSON scalar to one type. On a type, as an attribute, it is that type's own conversion.
 struct Importer {
-    template <class TJson, class TValue, class Convert>
-    static Importer Of(Convert convert) {
+    template <class TJson, class TValue>
+    static Importer Of(ImporterFunc<TJson, TValue> convert) {
         const auto import = [convert](const JsonScalar& json, void* value) {
             *static_cast<TValue*>(value) = convert(std::get<TJson>(json));
         };

@@ -6,15 +6,11 @@ namespace Zeph::XJson {
 namespace {
 
 std::string NameOf(ParserToken token) {
-    switch (token) {
-    case ParserToken::None: return "None";
-    case ParserToken::Number: return "Number";
-    case ParserToken::True: return "True";
-    case ParserToken::False: return "False";
-    case ParserToken::Null: return "Null";
-    case ParserToken::CharSeq: return "CharSeq";
-    default: return std::to_string(static_cast<int>(token));
-    }
+    constexpr std::string_view Names[] = {
+        "None", "Number",   "True",  "False",      "Null",  "CharSeq",   "Char",   "Text", "Object", "ObjectPrime",
+        "Pair", "PairRest", "Array", "ArrayPrime", "Value", "ValueRest", "String", "End",  "Epsilon"};
+    if (token < ParserToken::None || token > ParserToken::Epsilon) return std::to_string(static_cast<int>(token));
+    return std::string(Names[static_cast<int>(token) - static_cast<int>(ParserToken::None)]);
 }
 
 std::string TextOf(char32_t character) {

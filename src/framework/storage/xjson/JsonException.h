@@ -2,6 +2,7 @@
 
 #include "framework/storage/xjson/JsonToken.h"
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,14 @@ public:
 
     /// A character that starts or continues no symbol.
     explicit JsonException(char32_t character);
+
+    /// Any of the above, with the failure that led to it.
+    template <class Reason>
+    JsonException(const Reason& reason, std::exception_ptr inner) : JsonException(reason) {
+        InnerException = std::move(inner);
+    }
+
+    std::exception_ptr InnerException;
 };
 
 } // namespace Zeph::XJson

@@ -12,7 +12,11 @@ namespace Zeph::XJson::JsonMapper {
 using WrapperFactory = std::function<std::unique_ptr<IJsonWrapper>()>;
 
 /// Values that lie deeper than this below the top are written as null.
-inline constexpr int MaxNestingDepth = 10;
+inline constexpr int max_nesting_depth = 10;
+
+// What the mapper always does, for tools that ask.
+inline constexpr bool IgnoreConstantFields = true;
+inline constexpr bool LimitDecimalPlaces = true;
 
 std::string ToJson(const TypeInfo& type, const void* value, bool escapeStrings = false);
 std::string ToJsonPretty(const TypeInfo& type, const void* value, bool escapeStrings = false);
@@ -51,8 +55,8 @@ std::unique_ptr<IJsonWrapper> ToWrapper(const WrapperFactory& factory, std::stri
 /// Consumes the next value, however deeply it is nested.
 void ReadSkip(JsonReader& reader);
 
-template <class TJson, class TValue, class Convert>
-void RegisterImporter(Convert importer) {
+template <class TJson, class TValue>
+void RegisterImporter(ImporterFunc<TJson, TValue> importer) {
     Importers::Register(Importer::Of<TJson, TValue>(std::move(importer)));
 }
 

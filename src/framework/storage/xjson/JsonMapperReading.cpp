@@ -128,7 +128,8 @@ void ReadValue(const TypeInfo& type, void* value, JsonReader& reader, int depth)
         ReadElements(type, value, reader, depth);
     } else if (token == JsonToken::ObjectStart) {
         if (type.Kind == TypeKind::Map) return ReadDictionary(type, value, reader, depth);
-        if (type.Kind != TypeKind::Record) throw JsonException(Format("Type {0} can't act as an object", type.Name));
+        const bool hasMembers = type.Kind == TypeKind::Record && !type.Attributes.Find<ExporterFunc<const void*>>();
+        if (!hasMembers) throw JsonException(Format("Type {0} can't act as an object", type.Name));
         ReadRecord(type, value, reader, depth);
     } else if (token == JsonToken::Null && type.Kind == TypeKind::String) {
         static_cast<std::string*>(value)->clear();

@@ -13,8 +13,8 @@ namespace Zeph::XJson::JsonMapper {
 namespace {
 
 struct SharedWriter {
-    std::mutex Lock;
-    JsonWriter Writer;
+    std::mutex static_writer_lock;
+    JsonWriter static_writer;
 };
 
 void WriteValue(const TypeInfo& type, const void* value, JsonWriter& writer, int depth);
@@ -30,24 +30,25 @@ void WriteNumber(Number number, JsonWriter& writer) {
 
 void WriteRecord(const TypeInfo& type, const void* record, JsonWriter& writer, int depth) {
     switch (GetTokenFromType(type)) {
-    case ValueToken::Quaternion: return writer.Write(*static_cast<const Quaternion*>(record));
-    case ValueToken::Vector4: return writer.Write(*static_cast<const Vector4*>(record));
-    case ValueToken::Vector3: return writer.Write(*static_cast<const Vector3*>(record));
-    case ValueToken::Vector2: return writer.Write(*static_cast<const Vector2*>(record));
-    case ValueToken::Rect: return writer.Write(*static_cast<const Rect*>(record));
-    case ValueToken::Color: return writer.Write(*static_cast<const Color*>(record));
+    case TOKEN_QUATERNION: return writer.Write(*static_cast<const Quaternion*>(record));
+    case TOKEN_VECTOR4: return writer.Write(*static_cast<const Vector4*>(record));
+    case TOKEN_VECTOR3: return writer.Write(*static_cast<const Vector3*>(record));
+    case TOKEN_VECTOR2: return writer.Write(*static_cast<const Vector2*>(record));
+    case TOKEN_RECT: return writer.Write(*static_cast<const Rect*>(record));
+    case TOKEN_COLOR: return writer.Write(*static_cast<const Color*>(record));
     default: break;
     }
+    if (const auto* exporter = type.Attributes.Find<ExporterFunc<const void*>>()) return (*exporter)(record, writer);
     if (&type == &TypeOf<JsonData>()) {
         const auto& tree = *static_cast<const JsonData*>(record);
         return tree.GetJsonType() == JsonType::None ? writer.Write(nullptr) : tree.ToJson(writer);
     }
 
     writer.WriteObjectStart();
-    for (const auto& [field, member] : ObjectMetadata::Of(type).Properties) {
-        if (member.IsProperty || member.IsLiteral) continue;
-        writer.WritePropertyName(field->Name);
-        WriteValue(field->Type(), field->In(record), writer, depth + 1);
+    for (const PropertyMetadata& property : AddTypeProperties(type)) {
+        if (!property.IsField || property.IsLiteral) continue;
+        writer.WritePropertyName(property.Info->Name);
+        WriteValue(property.Type(), property.Info->In(record), writer, depth + 1);
     }
     writer.WriteObjectEnd();
 }
@@ -95,7 +96,7 @@ void WriteElements(const TypeInfo& type, const void* container, JsonWriter& writ
 }
 
 void WriteValue(const TypeInfo& type, const void* value, JsonWriter& writer, int depth) {
-    if (depth > MaxNestingDepth || !value) return writer.Write(nullptr);
+    if (depth > max_nesting_depth || !value) return writer.Write(nullptr);
 
     switch (type.Kind) {
     case TypeKind::Bool: return writer.Write(*static_cast<const bool*>(value));

@@ -3,8 +3,6 @@
 #include "framework/storage/xjson/JsonException.h"
 
 #include <charconv>
-#include <istream>
-#include <iterator>
 
 namespace Zeph::XJson {
 namespace {
@@ -26,22 +24,22 @@ bool TryParse(const std::string& text, JsonScalar& value) {
 
 } // namespace
 
-JsonReader::JsonReader(std::string jsonText) : lexer(std::move(jsonText)) {}
+JsonReader::JsonReader(std::string json_text) : lexer(std::move(json_text)) {}
 
-JsonReader::JsonReader(std::istream& reader) : lexer(std::string(std::istreambuf_iterator<char>(reader), {})) {}
+JsonReader::JsonReader(std::istream& reader) : lexer(reader) {}
 
 bool JsonReader::Read() {
     token = JsonToken::None;
-    value = std::monostate();
-    if (endOfInput) return false;
+    token_value = std::monostate();
+    if (end_of_input) return false;
     if (closers.empty()) return StartText();
     ReadInContainer();
     return true;
 }
 
 void JsonReader::Close() {
-    endOfInput = true;
-    endOfJson = true;
+    end_of_input = true;
+    end_of_json = true;
 }
 
 void JsonReader::RequireTreeDepth(int depth) {
@@ -55,7 +53,7 @@ bool JsonReader::StartText() {
     }
     const ParserToken symbol = lexer.Token();
     if (symbol != ParserToken::OpenBracket) Require(symbol, ParserToken::OpenBrace);
-    endOfJson = false;
+    end_of_json = false;
     ReadValue(symbol);
     return true;
 }
@@ -73,7 +71,7 @@ void JsonReader::ReadInContainer() {
         token = inObject ? JsonToken::ObjectEnd : JsonToken::ArrayEnd;
         closers.pop_back();
         position = Position::AfterValue;
-        endOfJson = closers.empty();
+        end_of_json = closers.empty();
         return;
     }
 
@@ -106,7 +104,7 @@ void JsonReader::ReadValue(ParserToken symbol) {
     case ParserToken::True:
     case ParserToken::False:
         token = JsonToken::Boolean;
-        value = symbol == ParserToken::True;
+        token_value = symbol == ParserToken::True;
         break;
     case ParserToken::Quote: ReadString(JsonToken::String); break;
     case ParserToken::Number: ProcessNumber(lexer.StringValue()); break;
@@ -117,22 +115,22 @@ void JsonReader::ReadValue(ParserToken symbol) {
 
 void JsonReader::ReadString(JsonToken kind) {
     NextSymbol(); // the characters
-    value = lexer.StringValue();
+    token_value = lexer.StringValue();
     NextSymbol(); // the closing quote
     token = kind;
 }
 
 void JsonReader::ProcessNumber(const std::string& text) {
-    if (TryParse<std::int32_t>(text, value)) {
+    if (TryParse<std::int32_t>(text, token_value)) {
         token = JsonToken::Int;
-    } else if (TryParse<std::int64_t>(text, value)) {
+    } else if (TryParse<std::int64_t>(text, token_value)) {
         token = JsonToken::Long;
-    } else if (text.find_first_of(".eE") != std::string::npos && TryParse<double>(text, value)) {
+    } else if (text.find_first_of(".eE") != std::string::npos && TryParse<double>(text, token_value)) {
         token = JsonToken::Double;
     } else {
         // A number that no type can hold reads as 0.
         token = JsonToken::Int;
-        value = std::int32_t{0};
+        token_value = std::int32_t{0};
     }
 }
 

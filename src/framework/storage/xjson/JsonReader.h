@@ -15,7 +15,7 @@ using JsonScalar = std::variant<std::monostate, bool, std::int32_t, std::int64_t
 /// Hands out the tokens of JSON text one by one and checks its grammar. A text is an object or an array.
 class JsonReader {
 public:
-    explicit JsonReader(std::string jsonText);
+    explicit JsonReader(std::string json_text);
 
     /// Reads what is left of a stream, which stays the caller's.
     explicit JsonReader(std::istream& reader);
@@ -30,11 +30,11 @@ public:
     static void RequireTreeDepth(int depth);
 
     JsonToken Token() const { return token; }
-    const JsonScalar& Value() const { return value; }
-    bool EndOfInput() const { return endOfInput; }
+    const JsonScalar& Value() const { return token_value; }
+    bool EndOfInput() const { return end_of_input; }
 
     /// Whether the last token completed a whole text. Another text may follow it.
-    bool EndOfJson() const { return endOfJson; }
+    bool EndOfJson() const { return end_of_json; }
 
     bool AllowComments() const { return lexer.AllowComments; }
     void SetAllowComments(bool allow) { lexer.AllowComments = allow; }
@@ -56,9 +56,9 @@ private:
     std::vector<ParserToken> closers;
     Position position = Position::AfterOpening;
     JsonToken token = JsonToken::None;
-    JsonScalar value;
-    bool endOfInput = false;
-    bool endOfJson = false;
+    JsonScalar token_value;
+    bool end_of_input = false;
+    bool end_of_json = false;
 };
 
 } // namespace Zeph::XJson

@@ -33,6 +33,21 @@ enum class ParserToken {
     False,
     Null,
     CharSeq,
+
+    // The rest of the grammar, which the lexer never reports.
+    Char,
+    Text,
+    Object,
+    ObjectPrime,
+    Pair,
+    PairRest,
+    Array,
+    ArrayPrime,
+    Value,
+    ValueRest,
+    String,
+    End,
+    Epsilon,
 };
 
 } // namespace Zeph::XJson

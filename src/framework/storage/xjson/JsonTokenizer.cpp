@@ -59,6 +59,10 @@ void Write(double value) {
     Text() += text.find_first_of(".E") == std::string::npos ? text + ".0" : text;
 }
 
+void Write(Decimal value) {
+    Text() += value.ToString();
+}
+
 void Write(std::string_view text) {
     Text() += JsonText::Quoted(text);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "framework/Zeph.h"
+#include "framework/storage/xjson/Decimal.h"
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,7 @@ void Write(std::int64_t value);
 void Write(std::uint64_t value);
 void Write(float value);
 void Write(double value);
+void Write(Decimal value);
 void Write(std::string_view text);
 void Write(const char* text);
 void Write(Vector2 value);

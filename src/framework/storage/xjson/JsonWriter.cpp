@@ -34,16 +34,16 @@ JsonWriter::JsonWriter(std::string& buffer) : buffer(&buffer) {}
 JsonWriter::JsonWriter(std::ostream& writer) : stream(&writer) {}
 
 void JsonWriter::Reset(bool escape) {
-    hasReachedEnd = false;
+    has_reached_end = false;
     escapeStrings = escape;
-    contexts.assign(1, {});
+    ctx_stack.assign(1, {});
     indentation = 0; // A document that failed halfway must not shift the next one.
-    ownBuffer.clear();
+    inst_string_builder.clear();
 }
 
 void JsonWriter::SetIndentValue(int spaces) {
-    indentation = indentValue == 0 ? 0 : indentation / indentValue * spaces;
-    indentValue = spaces;
+    indentation = indent_value == 0 ? 0 : indentation / indent_value * spaces;
+    indent_value = spaces;
 }
 
 void JsonWriter::WriteObjectStart() {
@@ -67,21 +67,21 @@ void JsonWriter::WritePropertyName(std::string_view name) {
     PutNewline();
     PutString(name);
     Emit(PrettyPrint ? ": " : ":");
-    contexts.back().ExpectingValue = true;
+    ctx_stack.back().ExpectingValue = true;
 }
 
 void JsonWriter::WriteRaw(std::string_view json) {
     DoValidation(Condition::Value);
     PutNewline();
     Put(json);
-    contexts.back().ExpectingValue = false;
+    ctx_stack.back().ExpectingValue = false;
 }
 
 void JsonWriter::Write(std::string_view text) {
     DoValidation(Condition::Value);
     PutNewline();
     PutString(text);
-    contexts.back().ExpectingValue = false;
+    ctx_stack.back().ExpectingValue = false;
 }
 
 void JsonWriter::Write(const char* text) {
@@ -153,25 +153,25 @@ void JsonWriter::Open(std::string_view bracket, WriterContext context) {
     DoValidation(Condition::NotAProperty);
     PutNewline();
     Put(bracket);
-    contexts.push_back(context);
-    if (PrettyPrint) indentation += indentValue;
+    ctx_stack.push_back(context);
+    if (PrettyPrint) indentation += indent_value;
 }
 
 void JsonWriter::Close(std::string_view bracket, Condition condition) {
     DoValidation(condition);
     PutNewline(false);
-    if (contexts.size() > 1) contexts.pop_back();
-    hasReachedEnd = contexts.size() == 1;
-    contexts.back().ExpectingValue = false;
-    if (PrettyPrint) indentation -= indentValue;
+    if (ctx_stack.size() > 1) ctx_stack.pop_back();
+    has_reached_end = ctx_stack.size() == 1;
+    ctx_stack.back().ExpectingValue = false;
+    if (PrettyPrint) indentation -= indent_value;
     Put(bracket);
 }
 
 void JsonWriter::DoValidation(Condition condition) {
-    WriterContext& context = contexts.back();
+    WriterContext& context = ctx_stack.back();
     if (!context.ExpectingValue) ++context.Count;
     if (!Validate) return;
-    if (hasReachedEnd) throw JsonException("A complete JSON symbol has already been written");
+    if (has_reached_end) throw JsonException("A complete JSON symbol has already been written");
 
     const bool expectsProperty = context.InObject && !context.ExpectingValue;
     switch (condition) {
@@ -194,14 +194,14 @@ void JsonWriter::DoValidation(Condition condition) {
 }
 
 void JsonWriter::PutNewline(bool addComma) {
-    const WriterContext& context = contexts.back();
+    const WriterContext& context = ctx_stack.back();
     if (context.ExpectingValue) return;
     if (addComma && context.Count > 1) Emit(",");
     if (PrettyPrint) Emit("\n");
 }
 
 void JsonWriter::Put(std::string_view text) {
-    if (PrettyPrint && !contexts.back().ExpectingValue) {
+    if (PrettyPrint && !ctx_stack.back().ExpectingValue) {
         Emit(std::string(static_cast<std::size_t>(std::max(indentation, 0)), ' '));
     }
     Emit(text);
@@ -219,7 +219,7 @@ void JsonWriter::Emit(std::string_view text) {
     if (stream) {
         *stream << text;
     } else {
-        (buffer ? *buffer : ownBuffer) += text;
+        (buffer ? *buffer : inst_string_builder) += text;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "framework/Zeph.h"
+#include "framework/storage/xjson/Decimal.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -23,7 +24,10 @@ public:
     void Reset(bool escape);
 
     /// The text so far; empty when the writer writes into a caller's buffer or stream.
-    const std::string& ToString() const { return ownBuffer; }
+    const std::string& ToString() const { return inst_string_builder; }
+
+    /// The caller's stream, if the writer writes into one.
+    std::ostream* TextWriter() const { return stream; }
 
     void WriteObjectStart();
     void WriteObjectEnd();
@@ -38,6 +42,7 @@ public:
     void Write(std::uint64_t value);
     void Write(float value);
     void Write(double value);
+    void Write(Decimal value) { WriteRaw(value.ToString()); }
     void Write(std::string_view text);
     void Write(const char* text);
     void Write(Vector2 value);
@@ -51,7 +56,7 @@ public:
     void WriteRaw(std::string_view json);
 
     /// The spaces added per level of nesting in pretty mode.
-    int IndentValue() const { return indentValue; }
+    int IndentValue() const { return indent_value; }
     void SetIndentValue(int spaces);
 
     /// The decimal text of a number; those from 0 to 999 come from a table.
@@ -79,14 +84,14 @@ private:
     void PutString(std::string_view text);
     void Emit(std::string_view text);
 
-    std::string ownBuffer;
+    std::string inst_string_builder;
     std::string* buffer = nullptr;
     std::ostream* stream = nullptr;
     std::string literal;
-    std::vector<WriterContext> contexts{1};
-    bool hasReachedEnd = false;
+    std::vector<WriterContext> ctx_stack{1};
+    bool has_reached_end = false;
     bool escapeStrings = false;
-    int indentValue = 1;
+    int indent_value = 1;
     int indentation = 0;
 };
 

@@ -5,6 +5,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <istream>
+#include <iterator>
 
 namespace Zeph::XJson {
 namespace {
@@ -23,9 +25,11 @@ bool IsDigit(char c) {
 
 Lexer::Lexer(std::string text) : text(std::move(text)) {}
 
+Lexer::Lexer(std::istream& reader) : text(std::istreambuf_iterator<char>(reader), {}) {}
+
 bool Lexer::NextToken() {
-    endOfInput = endOfInput || !ReadSymbol();
-    return !endOfInput;
+    end_of_input = end_of_input || !ReadSymbol();
+    return !end_of_input;
 }
 
 bool Lexer::ReadSymbol() {
@@ -103,7 +107,7 @@ bool Lexer::ReadNumber() {
         const char next = text[position];
         if (!IsBlank(next) && next != ',' && next != ']' && next != '}') RejectCharacter();
     }
-    stringValue.assign(text, start, position - start);
+    string_value.assign(text, start, position - start);
     token = ParserToken::Number;
     return true;
 }
@@ -118,13 +122,13 @@ bool Lexer::ReadDigits() {
 }
 
 bool Lexer::ReadCharacters() {
-    stringValue.clear();
+    string_value.clear();
     while (true) {
         const std::size_t start = position;
         while (!AtEnd() && text[position] != quote && text[position] != '\\') {
             ++position;
         }
-        stringValue.append(text, start, position - start);
+        string_value.append(text, start, position - start);
         if (AtEnd()) return false;
         if (text[position] == quote) break;
         if (!ReadEscape()) return false;
@@ -143,7 +147,7 @@ bool Lexer::ReadEscape() {
     if (AtEnd()) return false;
     const std::size_t index = Letters.find(text[position]);
     if (index == std::string_view::npos) RejectCharacter();
-    stringValue += Meanings[index];
+    string_value += Meanings[index];
     ++position;
     return true;
 }
@@ -162,7 +166,7 @@ bool Lexer::ReadCodeUnits() {
         std::from_chars(digits, digits + DigitsPerCodeUnit, unit, 16);
         units += static_cast<char16_t>(unit);
     }
-    stringValue += Engine::Utf8::FromUtf16(units);
+    string_value += Engine::Utf8::FromUtf16(units);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/storage/xjson/JsonToken.h"
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace Zeph::XJson {
 class Lexer {
 public:
     explicit Lexer(std::string text);
+    /// Takes what is left of the stream.
+    explicit Lexer(std::istream& reader);
 
     /// Moves to the next symbol; false when the input ends, also in the middle of one.
     bool NextToken();
@@ -18,9 +21,9 @@ public:
     ParserToken Token() const { return token; }
 
     /// The text of the last number or the characters of the last string.
-    const std::string& StringValue() const { return stringValue; }
+    const std::string& StringValue() const { return string_value; }
 
-    bool EndOfInput() const { return endOfInput; }
+    bool EndOfInput() const { return end_of_input; }
 
     bool AllowComments = true;
     bool AllowSingleQuotedStrings = true;
@@ -47,9 +50,9 @@ private:
     std::size_t position = 0;
     State state = State::BetweenSymbols;
     char quote = '"';
-    bool endOfInput = false;
+    bool end_of_input = false;
     ParserToken token = ParserToken::None;
-    std::string stringValue;
+    std::string string_value;
 };
 
 } // namespace Zeph::XJson

@@ -14,19 +14,26 @@ struct Cache {
     std::map<const TypeInfo*, ObjectMetadata> ByType;
 };
 
-int WritingGroup(const PropertyMetadata& property) {
-    if (property.Member.IsStatic) return 1;
-    return property.Member.IsPrivate ? 2 : 0;
+JsonMember MemberOf(const FieldInfo& field) {
+    const JsonMember* described = field.Attributes.Find<JsonMember>();
+    return described ? *described : JsonMember();
+}
+
+std::pair<bool, int> WritingGroup(const PropertyMetadata& property) {
+    const JsonMember member = MemberOf(*property.Info);
+    if (member.IsStatic) return {property.IsField, 1};
+    return {property.IsField, member.IsPrivate ? 2 : 0};
 }
 
 ObjectMetadata Describe(const TypeInfo& type) {
     ObjectMetadata metadata;
-    const bool withStatics = type.Attributes.Find<JsonSerializeStatics>();
+    metadata.AlwaysSerializeStatics = type.Attributes.Find<JsonSerializeStatics>();
     for (const FieldInfo& field : type.Fields) {
-        const JsonMember* described = field.Attributes.Find<JsonMember>();
-        const JsonMember member = described ? *described : JsonMember();
-        if (ObjectMetadata::IsSerializeable(field, withStatics, member.IsStatic, member.IsPrivate)) {
-            metadata.Properties.push_back({&field, member});
+        const JsonMember member = MemberOf(field);
+        if (ObjectMetadata::IsSerializeable(field, metadata.AlwaysSerializeStatics, member.IsStatic,
+                                            member.IsPrivate)) {
+            metadata.Properties.push_back({&field, !member.IsProperty, member.IsLiteral, field.Type,
+                                           GetTokenFromType(field.Type()), member.IsReadOnly});
         }
     }
     std::ranges::stable_sort(metadata.Properties, {}, WritingGroup);
@@ -40,32 +47,36 @@ ObjectMetadata Describe(const TypeInfo& type) {
 
 } // namespace
 
-ValueToken GetTokenFromType(const TypeInfo& type) {
-    static constexpr std::pair<TypeGetter, ValueToken> SerializedTypes[] = {
-        {&TypeOf<std::string>, ValueToken::String},
-        {&TypeOf<double>, ValueToken::Double},
-        {&TypeOf<float>, ValueToken::Single},
-        {&TypeOf<std::uint8_t>, ValueToken::Byte},
-        {&TypeOf<char>, ValueToken::Char},
-        {&TypeOf<std::int32_t>, ValueToken::Int32},
-        {&TypeOf<bool>, ValueToken::Boolean},
-        {&TypeOf<std::int64_t>, ValueToken::Int64},
-        {&TypeOf<Quaternion>, ValueToken::Quaternion},
-        {&TypeOf<Vector4>, ValueToken::Vector4},
-        {&TypeOf<Vector3>, ValueToken::Vector3},
-        {&TypeOf<Vector2>, ValueToken::Vector2},
-        {&TypeOf<Rect>, ValueToken::Rect},
-        {&TypeOf<Color>, ValueToken::Color},
+std::span<const SerializedType> SerializedTypes() {
+    static constexpr SerializedType Types[] = {
+        {&TypeOf<std::string>, TOKEN_STRING},
+        {&TypeOf<double>, TOKEN_DOUBLE},
+        {&TypeOf<float>, TOKEN_SINGLE},
+        {&TypeOf<std::uint8_t>, TOKEN_BYTE},
+        {&TypeOf<char>, TOKEN_CHAR},
+        {&TypeOf<std::int32_t>, TOKEN_INT32},
+        {&TypeOf<bool>, TOKEN_BOOLEAN},
+        {&TypeOf<std::int64_t>, TOKEN_INT64},
+        {&TypeOf<Quaternion>, TOKEN_QUATERNION},
+        {&TypeOf<Vector4>, TOKEN_VECTOR4},
+        {&TypeOf<Vector3>, TOKEN_VECTOR3},
+        {&TypeOf<Vector2>, TOKEN_VECTOR2},
+        {&TypeOf<Rect>, TOKEN_RECT},
+        {&TypeOf<Color>, TOKEN_COLOR},
     };
-    for (const auto& [getType, token] : SerializedTypes) {
+    return Types;
+}
+
+ValueToken GetTokenFromType(const TypeInfo& type) {
+    for (const auto& [getType, token] : SerializedTypes()) {
         if (&getType() == &type) return token;
     }
-    return ValueToken::Other;
+    return TOKEN_NONE;
 }
 
 std::string PropertyMetadata::ToString() const {
-    return Format("Info: {0} IsField: {1} IsLiteral: {2} Type: {3} Token: {4}", Info->Name, !Member.IsProperty,
-                  Member.IsLiteral, Info->Type().Name, GetTokenFromType(Info->Type()));
+    return Format("Info: {0} IsField: {1} IsLiteral: {2} Type: {3} Token: {4}", Info->Name, IsField, IsLiteral,
+                  Type().Name, static_cast<int>(Token));
 }
 
 const ObjectMetadata& ObjectMetadata::Of(const TypeInfo& type) {
@@ -87,7 +98,7 @@ const PropertyMetadata* ObjectMetadata::Find(std::string_view key) const {
     if (Deletes.contains(key)) return nullptr;
     for (const PropertyMetadata& property : Properties) {
         if (property.Info->Name != key) continue;
-        return property.Member.IsLiteral || property.Member.IsReadOnly ? nullptr : &property;
+        return property.IsLiteral || property.IsReadOnly ? nullptr : &property;
     }
     return nullptr;
 }

@@ -1,9 +1,11 @@
 #include "UITest.h"
 
 #include "engine/base/Time.h"
+#include "engine/graphics/Texture.h"
 #include "engine/platform/Screen.h"
 #include "framework/content/uitools/ContentSizeFitterMax.h"
 #include "framework/content/uitools/HerpElement.h"
+#include "framework/content/uitools/SharedInputModule.h"
 #include "framework/content/uitools/Tween.h"
 
 namespace Zeph {
@@ -109,6 +111,30 @@ TEST_F(Widgets, ATweenCountsToItsAmountWithoutPassingIt) {
     IntTween::Release(tween);
     EXPECT_FALSE(tween);
     EXPECT_EQ(IntTween::Get().get(), released);
+}
+
+TEST_F(Widgets, AFractionalTweenStopsWhereItIsShown) {
+    RunFrames();
+    const auto tween = FloatTween::Get();
+    float shown = 0;
+    tween->OnRepaint = [&shown](float value, float) { shown = value; };
+    tween->OnFinish = Note("finished");
+    tween->SetAmount(1);
+    EXPECT_NEAR(shown, 0.05f, 1e-4f);
+    tween->Stop();
+    RunSeconds(1);
+    EXPECT_NEAR(shown, 0.05f, 1e-4f);
+
+    tween->SetAmount(0.5f);
+    RunSeconds(4);
+    EXPECT_NEAR(shown, 0.5f, 1e-3f);
+    EXPECT_EQ(notes, "finished ");
+}
+
+TEST_F(Widgets, ADiscIsCutOffAtTheEdgeOfItsTexture) {
+    Texture texture(8, 8);
+    SharedInputModule::Circle(texture, 0, 0, 3, Color::White());
+    EXPECT_EQ(std::ranges::count(texture.Texels(), 255) / 4, 4 + 4 + 4 + 1);
 }
 
 } // namespace
