@@ -59,10 +59,10 @@ class ChaseAtFrameRate : public Chase, public testing::WithParamInterface<int> {
 INSTANTIATE_TEST_SUITE_P(Boss, ChaseAtFrameRate, testing::Values(30, 60, 144));
 
 TEST_P(ChaseAtFrameRate, EarlyAndLateThrowsHitHerUnlessSheJumps) {
-    Begin("boss-throw 12\nboss-throw 40\nboss-throw 160", GetParam());
+    Begin("boss-throw 12\nboss-throw 40\nboss-throw 100", GetParam());
     Play("until x > 30\nexpect health == 3");
     Play("until x > 49\ntap\nuntil x > 60\nexpect health == 3");
-    Play("until x > 180\nexpect health == 2");
+    Play("until x > 120\nexpect health == 2");
 }
 
 TEST_F(Chase, ARespawnClearsItAwayAndTheTriggerStartsItAfresh) {
