@@ -14,6 +14,10 @@
 namespace Engine {
 
 void RunFrame() {
+    RunDrawnFrame([] {});
+}
+
+void RunDrawnFrame(const std::function<void()>& draw) {
     Time::BeginFrame();
     Input::TakeSnapshot();
     ComponentHooks::RunStart();
@@ -33,6 +37,7 @@ void RunFrame() {
     CanvasPass::Run();
     Graphics::Update();
     Audio::Update();
+    draw();
 
     Scheduler::StepEndOfFrame();
     SceneObject::FinishDestruction();

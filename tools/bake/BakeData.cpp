@@ -117,6 +117,9 @@ void BakeData(const std::string& sourceFolder) {
     BakeTable<LayerDatabase>(sourceFolder);
     BakeTable<MapSettingsDatabase>(sourceFolder, CheckMapSettings);
     BakeTable<Shop>(sourceFolder, CheckShop);
+    // The shop screen reads the same items as an asset, with the fields that the byte form leaves out.
+    WithSource(sourceFolder + "/Shop.json",
+               [](const std::string& text) { WriteResource("ShopDatabase.json", AsBytes(text)); });
 }
 
 } // namespace Sylva

@@ -16,8 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 
 void BakeLevel(const fs::path& source, const fs::path& maps) {
+    // One spelling for each number, or a stray copy such as "07-old" would silently take a level's place.
     const int number = std::atoi(source.stem().c_str());
-    if (number <= 0) throw Levels::LevelError(Format("{0}: a level is named after its number", source.string()));
+    if (number <= 0 || source.stem() != Format(number < 10 ? "0{0}" : "{0}", number)) {
+        throw Levels::LevelError(Format("{0}: a level is named after its number, as in 07.level", source.string()));
+    }
     const std::string json =
         Levels::CompileLevel(FileHelper::ReadAllText(source), source.string(), number, Levels::Purpose::Game);
 
@@ -34,7 +37,6 @@ void BakeLevels(const std::string& folder) {
     const fs::path maps = fs::path(Paths::ApplicationData()) / "Maps";
     fs::remove_all(maps);
     fs::create_directories(maps);
-    if (!fs::exists(folder)) return;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() == ".level") Guarded([&] { BakeLevel(entry.path(), maps); });
     }

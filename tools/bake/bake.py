@@ -9,7 +9,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
-from oven import ASSETS, LIBRARY, TOOLS, BakeError, Oven, Step, files_below, publish, with_imports
+from oven import ASSETS, LIBRARY, TOOLS, BakeError, Oven, Step, files_below, merged, publish, with_imports
 
 sys.path.append(str(LIBRARY))
 
@@ -36,7 +36,7 @@ def gather_sources(oven):
                for name, path in files_below(ASSETS, f"{folder}/**/*.py").items()}
     steps = [Step(name, with_imports(path), run_script, (path, Path(name).parent))
              for name, path in scripts.items() if not path.name.startswith("_")]
-    return {**oven.run(steps), **files_below(ASSETS, "*.svg"), **files_below(ASSETS, "*.json")}
+    return merged(oven.run(steps), files_below(ASSETS, "*.svg"), files_below(ASSETS, "*.json"))
 
 
 def bake_atlas(name, pictures, packer, folder):
@@ -71,7 +71,7 @@ def bundle_steps(sources):
             source = sources.get(f"art/{name}.svg")
             if not source:
                 raise BakeError(f'{file}: unknown picture "{name}"')
-            steps[name] = Step(f"bundle/{name}", [source], bake_bundled_picture, (name, source))
+            steps[name] = Step(f"bundle/{name}", [TOOLS / "art.py", source], bake_bundled_picture, (name, source))
     return list(steps.values())
 
 
@@ -80,6 +80,8 @@ def bake(options):
     sources = gather_sources(oven)
 
     files = {f"Fonts/{name}": path for name, path in files_below(FONTS, "*.ttf").items()}
+    if not files:
+        raise BakeError(f"there are no fonts in {FONTS}")
     files |= oven.run(sound_steps() + art_steps(sources, options.packer))
     files |= oven.run(bundle_steps(sources))
     for name, path in sources.items():

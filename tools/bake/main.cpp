@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
     Guarded(AudioManager::Instance);
     BakeData(std::string(argv[1]) + "/data");
     CheckObjects();
-    BakeLevels(std::string(argv[1]) + "/levels");
+    Guarded([&] { BakeLevels(std::string(argv[1]) + "/levels"); });
     return Log::ErrorCount() == 0 ? 0 : 1;
 }

@@ -1,12 +1,13 @@
 """Runs the steps of the bake side by side, and only those whose inputs have changed."""
 
+import ast
 import hashlib
 import os
-import re
 import shutil
 import tempfile
 from concurrent.futures import ProcessPoolExecutor
 from dataclasses import dataclass
+from functools import cache
 from pathlib import Path
 from typing import Callable
 
@@ -35,11 +36,22 @@ class Step:
         return digest.hexdigest()[:24]
 
 
+@cache
+def _imports_of(script):
+    try:
+        tree = ast.parse(script.read_text(), script)
+    except SyntaxError as error:
+        raise BakeError(f"{script}:{error.lineno}: {error.msg}") from None
+    nodes = list(ast.walk(tree))
+    return ([module.name for node in nodes if isinstance(node, ast.Import) for module in node.names]
+            + [node.module for node in nodes if isinstance(node, ast.ImportFrom)])
+
+
 def with_imports(*scripts):
     """The scripts and those of our modules that they import, however indirectly."""
     found = [Path(script) for script in scripts]
     for script in found:
-        for name in re.findall(r"^(?:from|import) (\w+)", script.read_text(), re.MULTILINE):
+        for name in _imports_of(script):
             candidates = (folder / f"{name}.py" for folder in (script.parent, LIBRARY, TOOLS))
             module = next((path for path in candidates if path.exists()), None)
             if module and module not in found:
@@ -64,8 +76,10 @@ def _run(step, result):
 
 
 class Oven:
-    def __init__(self, cache):
-        self._cache = Path(cache)
+    """Keeps the result of each step in a folder, under a digest of its inputs."""
+
+    def __init__(self, folder):
+        self._cache = Path(folder)
         self._cache.mkdir(parents=True, exist_ok=True)
 
     def run(self, steps):
@@ -76,12 +90,17 @@ class Oven:
             with ProcessPoolExecutor(min(len(stale), os.cpu_count())) as pool:
                 list(pool.map(_run, *zip(*stale)))
 
-        made = {}
-        for step, result in zip(steps, results):
-            for name, path in files_below(result).items():
-                if made.setdefault(name, path) != path:
-                    raise BakeError(f"{step.name}: {name} is made twice")
-        return made
+        return merged(*map(files_below, results))
+
+
+def merged(*groups):
+    """The files of all groups by their names, of which no two may be the same."""
+    files = {}
+    for group in groups:
+        for name, path in group.items():
+            if files.setdefault(name, path) != path:
+                raise BakeError(f"{name} is made twice")
+    return files
 
 
 def files_below(folder, pattern="*"):
@@ -93,9 +112,10 @@ def publish(files, folder, record):
     for name in record.read_text().splitlines() if record.exists() else []:
         if name not in files:
             (folder / name).unlink(missing_ok=True)
+    # Before the copying, so that what an interrupted bake has written is not forgotten.
+    record.write_text("\n".join(sorted(files)))
     for name, source in files.items():
         target = folder / name
         if not target.exists() or target.read_bytes() != source.read_bytes():
             target.parent.mkdir(parents=True, exist_ok=True)
             shutil.copyfile(source, target)
-    record.write_text("\n".join(sorted(files)))

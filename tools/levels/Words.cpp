@@ -1,5 +1,7 @@
 #include "levels/Words.h"
 
+#include "engine/base/Json.h"
+
 namespace Sylva::Levels {
 
 namespace {
@@ -15,16 +17,12 @@ void Set(Placement& object, std::string component, std::string_view fields, cons
     object.Components.push_back({std::move(component), "{" + Format(fields, values...) + "}"});
 }
 
-std::string_view JsonFlag(bool value) {
-    return value ? "true" : "false";
-}
-
 std::string JsonPoint(Vector2 point) {
     return Format(R"({{"x":{0},"y":{1},"z":0}})", point.x, point.y);
 }
 
 void ReadBox(Line& line, Placement& object) {
-    Set(object, "RewardBox", R"("OnlyClaim":{0})", JsonFlag(line.Flag("free")));
+    Set(object, "RewardBox", R"("OnlyClaim":{0})", ToJson(line.Flag("free")));
 }
 
 void ReadJumpFlower(Line& line, Placement& object) {
@@ -53,8 +51,8 @@ void ReadPortal(Line& line, Placement& object) {
     object.Path += exit ? "Exit" : object.Reverses ? "Reversing" : "";
     if (object.Name.empty()) line.Fail("a portal needs a name");
     if (object.Partner.empty() && !exit) line.Fail("a portal needs to=NAME, unless it is an exit");
-    Set(object, "ReversalPortalController", R"("IsExit":{0},"ShouldReverse":{1},"OtherPortalName":"{2}")",
-        JsonFlag(exit), JsonFlag(object.Reverses), object.Partner);
+    Set(object, "ReversalPortalController", R"("IsExit":{0},"ShouldReverse":{1},"OtherPortalName":{2})", ToJson(exit),
+        ToJson(object.Reverses), ToJson(object.Partner));
 }
 
 void ReadBossSpawn(Line& line, Placement& object) {

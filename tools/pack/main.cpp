@@ -70,6 +70,9 @@ Picture Read(const char* path) {
 
     picture.Trimmed = Trim(picture, {0, 0, picture.Width, picture.Height});
     if (picture.Trimmed.Area() == 0) picture.Trimmed = {0, 0, 1, 1};
+    if (std::max(picture.Trimmed.Width, picture.Trimmed.Height) + 2 * Gutter > MaxPageSize) {
+        throw std::runtime_error(std::string(path) + " is larger than a page");
+    }
     return picture;
 }
 
@@ -162,7 +165,6 @@ Layout PackPage(const std::vector<Picture>& pictures) {
         if (pictures[i].Page < 0) rects.push_back({i, box.Width + 2 * Gutter, box.Height + 2 * Gutter, 0, 0, 0});
     }
     Layout best = Pack(rects, MaxPageSize);
-    if (best.Rects.empty()) throw std::runtime_error("a picture is larger than a page");
     for (int width = MaxPageSize - PageWidthStep; width > 0; width -= PageWidthStep) {
         Layout layout = Pack(rects, width);
         if (layout.Complete && (!best.Complete || layout.Used.Area() < best.Used.Area())) best = std::move(layout);

@@ -86,7 +86,9 @@ bool Animation::Advance(float seconds) {
         if (!state.Enabled) continue;
         const float from = state.Time;
         state.Time += seconds * state.Speed;
-        RaiseEvents(*state.Clip, from, state.Time);
+        // A clip that stops exactly on its end has no next frame in which to raise the events there.
+        const bool isAtEnd = !state.Clip->Loops && state.Time == state.Length();
+        RaiseEvents(*state.Clip, from, isAtEnd ? std::nextafter(state.Time, Infinity) : state.Time);
     }
     Sample();
 

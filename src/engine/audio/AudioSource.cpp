@@ -28,6 +28,11 @@ void AudioSource::Describe(Fields<AudioSource>& fields) {
     fields.Add("mixerGroup", &AudioSource::MixerGroup);
 }
 
+// One that played without ever waking has no OnDestroy.
+AudioSource::~AudioSource() {
+    if (voice) voice->LetRing();
+}
+
 void AudioSource::Play() {
     if (state != State::Stopped) Stop();
     if (!Clip || (Loop && !IsActiveAndEnabled())) return;

@@ -19,6 +19,8 @@ public:
     static constexpr std::string_view TypeName = "AudioSource";
     static void Describe(Fields<AudioSource>& fields);
 
+    ~AudioSource() override;
+
     /// Starts from the beginning, or from the position set while it was stopped. Without a clip it does nothing.
     void Play();
     void Stop();

@@ -79,6 +79,7 @@ void LineRenderer::Describe(Fields<LineRenderer>& fields) {
 
 void LineRenderer::SetPositionCount(int count) {
     points.resize(std::max(count, 0));
+    MarkChanged();
 }
 
 void LineRenderer::SetPosition(int index, Vector3 position) {

@@ -150,7 +150,11 @@ void ParticleSystem::EmitBetween(double from, double to) {
     };
 
     if (Rate > 0) emitEvery(1.0 / Rate, 1, Looping ? to : std::min<double>(to, Duration));
-    if (Burst > 0) Looping&& Duration > 0 ? emitEvery(Duration, Burst, to) : emitEvery(1, Burst, std::min(to, 1.0));
+    if (Burst > 0 && Looping && Duration > 0) {
+        emitEvery(Duration, Burst, to);
+    } else if (Burst > 0) {
+        emitEvery(1, Burst, std::min(to, 1.0));
+    }
 }
 
 void ParticleSystem::Emit(float age, Vector3 origin) {

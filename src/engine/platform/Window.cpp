@@ -194,8 +194,7 @@ void Window::SetIcon(const Texture& picture) {
 void Window::Run() {
     for (backend->HandleEvents(); !Application::IsQuitRequested(); backend->HandleEvents()) {
         if (Application::IsPaused()) continue;
-        RunFrame();
-        Present();
+        RunDrawnFrame([this] { Present(); });
         WaitForNextFrame();
     }
 }

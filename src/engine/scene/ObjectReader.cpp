@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Format.h"
 #include "engine/base/JsonValue.h"
+#include "engine/physics/LayerTable.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/MethodCall.h"
 #include "engine/scene/Templates.h"
@@ -131,6 +132,7 @@ private:
         Transform& transform = object.GetTransform();
         if (key == "layer") {
             object.Layer = Read<int>(value);
+            if (object.Layer < 0 || object.Layer >= LayerCount) throw DataError("there is no such layer");
         } else if (key == "active") {
             object.SetActive(value.Flag());
         } else if (key == "static") {
@@ -169,6 +171,7 @@ private:
         for (const auto& [path, changes] : json.Members()) {
             SceneObject* const target = FindBelow(object, path);
             if (!target) throw DataError(Format("unknown object \"{0}\"", path));
+            if (changes.Find("template")) throw DataError("an override cannot start from another template");
             Apply(changes, *target);
         }
     }

@@ -161,7 +161,10 @@ void SceneObject::Dismantle() {
     isDying = true;
     Inherit();
     RunPendingHooks();
-    Broadcast([](Component& component) { component.Retire(); });
+    Broadcast([this](Component& component) {
+        // A last hook may take a child out, as when a pooled object is handed back.
+        if (component.GetTransform().IsChildOf(GetTransform())) component.Retire();
+    });
     Lasting<Destruction>().remains.push_back(Detach());
     ExpireAll();
 }

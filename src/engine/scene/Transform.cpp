@@ -66,14 +66,16 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     if (newParent == parent) return;
     if (newParent && newParent->IsChildOf(*this)) throw std::invalid_argument("An object cannot be its own ancestor.");
 
-    if (keepWorldPose) {
-        const Vector3 position = Position();
-        localPosition = newParent ? newParent->InverseTransformPoint(position) : position;
-        localRotation = newParent ? glm::conjugate(newParent->Rotation()) * Rotation() : Rotation();
-        localScale = newParent ? DivideOrZero(WorldScale(), newParent->WorldScale()) : WorldScale();
-    }
+    const Vector3 position = Position();
+    const Quaternion rotation = Rotation();
+    const Vector3 scale = WorldScale();
     SceneObject& object = GetSceneObject();
     object.MoveTo((newParent ? newParent->GetSceneObject() : object).GetScene(), newParent);
+    if (keepWorldPose) {
+        SetPosition(position);
+        SetRotation(rotation);
+        SetLocalScale(parent ? DivideOrZero(scale, parent->WorldScale()) : scale);
+    }
     object.AnnounceMove();
 }
 

@@ -44,7 +44,7 @@ void CanvasPass::Run() {
 void CanvasPass::Paint(Overlay& overlay) {
     for (const Entry& entry : Lasting<CanvasPass>().entries) {
         Graphic* const graphic = entry.Item.Get();
-        if (!graphic || graphic->IsCulled()) continue;
+        if (!graphic || !entry.Root || graphic->IsCulled()) continue;
 
         const Color color = graphic->color * graphic->Tint() * Color::White().WithAlpha(entry.Alpha);
         if (color.a <= 0) continue;

@@ -23,7 +23,7 @@ private:
 
     struct Entry {
         Ref<Graphic> Item;
-        const Canvas* Root = nullptr;
+        Ref<const Canvas> Root;
         float Alpha = 1;
     };
 

@@ -42,6 +42,14 @@ TEST_F(AnimationTest, AClipEndsOnItsLastKeyAndTheQueuedOneFollows) {
     EXPECT_EQ(object.GetComponent<Lamp>()->Ticks, 3);
 }
 
+TEST_F(AnimationTest, AnEventAtTheEndComesEvenIfAFrameEndsExactlyThere) {
+    FrameSeconds = 1.0 / 64;
+    SceneObject& object = Make(R"({"components": {"Lamp": {},
+        "Animation": {"clips": [{"length": 0.5, "events": [[0.5, "Tick"]]}]}}})");
+    RunSeconds(1);
+    EXPECT_EQ(object.GetComponent<Lamp>()->Ticks, 1);
+}
+
 TEST_F(AnimationTest, ADisabledAnimationIsSampledByHandAndNegativeTimeWraps) {
     SceneObject& object = Make(Lantern);
     Animation& animation = *object.GetComponent<Animation>();

@@ -145,6 +145,19 @@ TEST_F(AudioSourceTest, ASoundOutlivesItsObjectButALoopDoesNot) {
     EXPECT_LT(LevelOf(Settled().Left), Silence);
 }
 
+TEST_F(AudioSourceTest, SourcesThatNeverWokeGiveTheirVoicesBack) {
+    Audio::OpenLoopback();
+    for (int count = 0; count < 100; ++count) {
+        SceneObject& asleep = Make(R"({"active": false, "components": {"AudioSource": {}}})");
+        asleep.GetComponent<AudioSource>()->Clip = MakeTone(300, 0.05f);
+        asleep.GetComponent<AudioSource>()->Play();
+        Destroy(asleep);
+        Listen(Clock, 0.02);
+    }
+    Play(500, 1, true);
+    EXPECT_GT(StrengthOf(500, Settled().Left), 0.25f);
+}
+
 TEST_F(AudioSourceTest, AnImportantSoundIsHeardAmongTooManyAndNoFrameAllocates) {
     Audio::OpenLoopback();
     for (int count = 0; count < 100; ++count) {

@@ -1,3 +1,4 @@
+#include "engine/FrameLoop.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Time.h"
 #include "engine/scene/ComponentTypes.h"
@@ -34,6 +35,7 @@ public:
     std::vector<Ref<Probe>> Friends;
     MethodCall Call;
     std::function<void()> OnUpdate;
+    std::function<void()> OnDestroyed;
 
 private:
     void Note(const std::string& hook) { heard.push_back(hook + ' ' + Name()); }
@@ -41,7 +43,10 @@ private:
     void OnEnable() override { Note("enable"); }
     void Start() override { Note("start"); }
     void OnDisable() override { Note("disable"); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroy() override {
+        Note("destroy");
+        if (OnDestroyed) OnDestroyed();
+    }
     void OnParentChanged() override { Note("moved"); }
     void Update() override {
         if (OnUpdate) OnUpdate();
@@ -94,6 +99,28 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfOrThrowInItsOwnUpdate) {
     EXPECT_THAT(TakeErrors(), ElementsAre("doomed"));
 }
 
+TEST_F(SceneTest, AFrameIsDrawnAfterItsUpdateAndBeforeItsDestruction) {
+    Probe& probe = SceneObject::Create("a").AddComponent<Probe>();
+    probe.OnUpdate = [&probe] {
+        heard = {"update a"};
+        Destroy(probe);
+    };
+    RunDrawnFrame([] { heard.push_back("draw"); });
+    EXPECT_THAT(TakeHeard(), ElementsAre("update a", "draw", "disable a", "destroy a"));
+}
+
+TEST_F(SceneTest, AChildThatIsTakenOutByItsParentsLastHookLivesOn) {
+    SceneObject& object = Make(Family);
+    object.SetActive(true);
+    const Ref<Probe> child = object.Children().front()->GetComponent<Probe>();
+    object.GetComponent<Probe>()->OnDestroyed = [child] { child->GetTransform().SetParent(nullptr); };
+
+    DestroyImmediate(object);
+    RunFrames();
+    EXPECT_TRUE(child->IsActiveAndEnabled());
+    EXPECT_THAT(TakeHeard(), testing::Not(testing::Contains("destroy b")));
+}
+
 TEST_F(SceneTest, ANewParentKeepsTheWorldPoseAndIsHeardBelow) {
     SceneObject& object = Make(Family);
     object.SetActive(true);
@@ -106,6 +133,11 @@ TEST_F(SceneTest, ANewParentKeepsTheWorldPoseAndIsHeardBelow) {
     parent.SetPosition({6, 5, 0});
     EXPECT_LT(glm::distance(parent.Find("a/b")->Position(), Vector3(2, 0, 0)), 1e-5f);
     EXPECT_THROW(parent.SetParent(parent.Find("a/b")), std::invalid_argument);
+
+    SceneObject& gone = Make(R"({"position": [9, 9]})");
+    DestroyImmediate(gone);
+    EXPECT_THROW(parent.SetParent(&gone.GetTransform()), NullReferenceError);
+    EXPECT_EQ(parent.LocalPosition(), Vector3(6, 5, 0));
 }
 
 TEST_F(SceneTest, ReferencesInNestedTemplatesPointIntoEachCopy) {
@@ -131,6 +163,8 @@ TEST_F(SceneTest, ReferencesInNestedTemplatesPointIntoEachCopy) {
 TEST_F(SceneTest, ABrokenTemplateNamesItsFileAndTheFault) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"colour": 1})", "colour"},
+        {R"({"layer": 32})", "layer"},
+        {R"({"children": [{"name": "a"}], "overrides": {"a": {"template": "Other"}}})", "override"},
         {R"({"components": {"Nothing": {}}})", "Nothing"},
         {R"({"components": {"Probe": {"Numbr": 1}}})", "Numbr"},
         {R"({"components": {"Probe": {"Friends": ["Nobody"]}}})", "Nobody"},

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/graphics/FrameCost.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
@@ -115,6 +116,15 @@ TEST_F(Canvases, DrawsInOrderThroughMasksGroupsAndFills) {
     EXPECT_EQ(picture.At(275, 40).r, 255);
     EXPECT_EQ(picture.At(285, 40).r, 0) << "past the fill";
     EXPECT_EQ(picture.At(200, 100), (Color32{0, 255, 0, 255})) << "the capital is centred";
+}
+
+TEST_F(Canvases, AGraphicMayOutliveItsCanvasWithinAFrame) {
+    Show(R"({"name": "Label", "components": {"Text": {"text": "Light"}}})");
+    ASSERT_GT(FrameCost::Of(Graphics::Prepare()).Triangles, 0);
+    At<Text>("Label").GetTransform().SetParent(nullptr);
+    DestroyImmediate(*root);
+    SceneObject::FinishDestruction();
+    EXPECT_EQ(FrameCost::Of(Graphics::Prepare()).Triangles, 0);
 }
 
 TEST_F(Canvases, TextSurvivesAFullGlyphPageAndASteadyFrameAllocatesNothing) {
