@@ -7,7 +7,7 @@ namespace {
 
 struct State {
     std::shared_ptr<AudioManager> instance;
-    std::map<std::string, std::shared_ptr<AudioItem>, std::less<>> dictItems;
+    std::map<std::string, std::shared_ptr<AudioItem>, std::less<>> _dictItems;
     std::optional<std::vector<AudioPlayerRef>> audioSources;
     Ref<AudioSourceComp> audioSourceCompTemplate;
     int counter = 0;
@@ -55,7 +55,7 @@ int AudioManager::Counter() {
 
 void AudioManager::ClearCaches() {
     ResetAudioSources();
-    Lasting<State>().dictItems.clear();
+    Lasting<State>()._dictItems.clear();
 }
 
 void AudioManager::Hello(std::string_view msg) {
@@ -66,7 +66,7 @@ void AudioManager::Hello(std::string_view msg) {
 }
 
 std::shared_ptr<AudioItem> AudioManager::FindItem(std::string_view name) {
-    auto& dictItems = Lasting<State>().dictItems;
+    auto& dictItems = Lasting<State>()._dictItems;
     if (dictItems.empty()) {
         for (const auto& item : Instance().AudioItems) {
             if (item && !dictItems.emplace(item->Name, item).second) {

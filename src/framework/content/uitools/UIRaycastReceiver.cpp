@@ -5,7 +5,7 @@
 namespace Zeph {
 
 void UIRaycastReceiver::OnCanvasHierarchyChanged() {
-    if (IsActiveAndEnabled()) RegisterWith(Canvas::Above(GetTransform()));
+    if (IsActiveAndEnabled()) CacheCanvas();
 }
 
 void UIRaycastReceiver::RegisterWith(Canvas* newCanvas) {

@@ -20,10 +20,11 @@ public:
 
 private:
     void Awake() override { Target = GetComponent<Graphic>(); }
-    void OnEnable() override { RegisterWith(Canvas::Above(GetTransform())); }
+    void OnEnable() override { CacheCanvas(); }
     void OnDisable() override { RegisterWith(nullptr); }
     void OnCanvasHierarchyChanged() override;
 
+    void CacheCanvas() { RegisterWith(Canvas::Above(GetTransform())); }
     void RegisterWith(Canvas* newCanvas);
 
     /// The canvas that it is registered for.

@@ -7,8 +7,8 @@ namespace Zeph {
 namespace Helpers::AndroidHelper {
 
 const std::string& Activity() {
-    static const std::string activity = NativeBridge::GetStatic(Player, "currentActivity");
-    return activity;
+    static const std::string s_Activity = NativeBridge::GetStatic(Player, "currentActivity");
+    return s_Activity;
 }
 
 void NativeDialog_SetCallbackNames(std::string_view go, std::string_view method) {

@@ -50,9 +50,9 @@ DateTime ParseDate(const std::string& text) {
     throw JsonException("'" + text + "' is not a date");
 }
 
-Table BaseImporters() {
+void RegisterBaseImporters(Table& table) {
     using std::int32_t, std::int64_t, std::uint32_t, std::uint64_t;
-    return {
+    table = {
         Numeric<int32_t, std::uint8_t>(),
         Numeric<int32_t, std::int8_t>(),
         Numeric<int32_t, std::int16_t>(),
@@ -86,7 +86,9 @@ Table Extends() {
 }
 
 struct Tables {
-    Table base_importers_table = BaseImporters();
+    Tables() { RegisterBaseImporters(base_importers_table); }
+
+    Table base_importers_table;
     Table custom_importers_table = Extends();
 };
 

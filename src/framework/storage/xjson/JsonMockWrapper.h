@@ -24,6 +24,16 @@ public:
     void SetMember(const std::string&, std::unique_ptr<IJsonWrapper>) override {}
 
     int Count() const override { return 0; }
+
+    // The collection operations of `JsonData`, on a collection that stays empty.
+    int Add(const auto&...) { return 0; }
+    void Insert(int, const auto&...) {}
+    int IndexOf(const auto&) const { return -1; }
+    bool Contains(const auto&) const { return false; }
+    void Remove(const auto&) {}
+    void RemoveAt(int) {}
+    void Clear() {}
+
     std::string ToJson() const override { return {}; }
     void ToJson(JsonWriter&) const override {}
 };
