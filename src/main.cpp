@@ -1,4 +1,5 @@
 #include "engine/Application.h"
+#include "engine/assets/Inventory.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -23,6 +24,7 @@ int main() {
     using namespace Sylva;
 
     const bool hasEndedWell = Guarded([] {
+        Inventory::RequireComplete();
         Window window("Sylva");
         const SystemClock clock;
         Application::Start(clock, std::random_device()());

@@ -1,5 +1,5 @@
 #!/bin/sh
-# A reward that is earned but still on screen at a quit is in the save exactly once, here and on a second device.
+# A reward that is earned but still on screen at the end is in the save exactly once, here and on a second device.
 . "$(dirname "$0")/_common.sh"
 cp "$routes"/rewards/* .
 
@@ -55,3 +55,13 @@ quit_with free-box 105 <<END
 click Start
 until controls has Claim 5
 END
+
+# A game that is killed on the victory screen has had no chance to pay.
+rm -rf first
+printf 'click Start\ninclude _victory.drive\nstate\nwait 1e9\n' >killed.drive
+mkfifo states
+"$bin/sylva-drive" --data first --map flat.level killed.drive >states &
+read -r _ <states
+kill -KILL $!
+wait
+printf 'until scene == MainMenu 10\nexpect light == 125\n' | "$bin/sylva-drive" --data first -

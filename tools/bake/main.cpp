@@ -4,6 +4,7 @@
 #include "BakeLevels.h"
 #include "CheckObjects.h"
 
+#include "engine/assets/Inventory.h"
 #include "engine/base/Log.h"
 #include "framework/content/audio/AudioManager.h"
 #include "game/GameComponents.h"
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
     BakeData(std::string(argv[1]) + "/data");
     CheckObjects();
     Guarded([&] { BakeLevels(std::string(argv[1]) + "/levels"); });
+    Guarded(Inventory::Write);
     return Log::ErrorCount() == 0 ? 0 : 1;
 }

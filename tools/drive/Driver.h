@@ -1,33 +1,17 @@
 #pragma once
 
+#include "drive/Options.h"
 #include "drive/ScratchFolder.h"
 #include "engine/FrameLoop.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
-#include "engine/platform/Screen.h"
-#include "game/Sylva.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace Sylva::Drive {
-
-struct Options {
-    /// Empty for a fresh temporary folder, which goes with the driver.
-    std::string DataFolder;
-    /// The level to enter, as a player who has finished those before it; 0 to stay on the logo.
-    int Level = 0;
-    /// A level file, as JSON or as level text, to play in the place of that level's.
-    std::string MapFile;
-    double FramesPerSecond = 60;
-    std::uint64_t Seed = 1;
-    /// The longest random delay before a press, a release or a tap, in seconds.
-    float Jitter = 0;
-    int Width = Screen::DefaultWidth;
-    int Height = Screen::DefaultHeight;
-};
 
 /// Plays the real game on a virtual clock, through touches and application events alone. A process has one.
 /// Positions are pixels from the bottom left, like the engine's.
@@ -61,6 +45,7 @@ public:
     /// From now on, clicks the control once each time that a screen of that class has opened. It replaces an earlier
     /// rule for that screen.
     void ClickWhenOpen(std::string screen, std::string control);
+    void ForgetRules() { rules.clear(); }
 
     void Back();
     void SetInBackground(bool inBackground);

@@ -27,6 +27,7 @@ void TakeOpenedSpeakers() {
 
 void OpenSpeakers() {
     Shutdown();
+    AudioDevice::HushLibraries();
     Lasting<State>().opening = std::async(std::launch::async, AudioDevice::OpenSpeakers);
 }
 

@@ -4,6 +4,9 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <dlfcn.h>
 
 namespace Engine {
 
@@ -20,6 +23,8 @@ struct AudioDevice::Handles {
 
 namespace {
 
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
 std::unique_ptr<AudioDevice> Adopt(ALCdevice* device, const ALCint* attributes) {
     if (!device) return nullptr;
     auto handles = std::make_unique<AudioDevice::Handles>();
@@ -30,6 +35,19 @@ std::unique_ptr<AudioDevice> Adopt(ALCdevice* device, const ALCint* attributes) 
 }
 
 } // namespace
+
+void AudioDevice::HushLibraries() {
+    // Whoever sets this is looking for a fault, and wants to hear them.
+    constexpr const char* LogLevel = "ALSOFT_LOGLEVEL";
+    if (std::getenv(LogLevel)) return;
+    setenv(LogLevel, "0", /*overwrite*/ 0);
+
+    // OpenAL loads ALSA at run time, if the system has it, and so do we.
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    void* const setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreComplaint);
+}
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
     // Headphone filters would colour sounds that are only panned.

@@ -13,6 +13,9 @@ public:
     static std::unique_ptr<AudioDevice> OpenSpeakers();
     /// A device that plays only into `Render`.
     static std::unique_ptr<AudioDevice> OpenLoopback(int sampleRate);
+    /// Keeps the sound libraries from printing complaints of their own. It changes the environment, so it belongs on
+    /// the main thread.
+    static void HushLibraries();
 
     struct Handles;
     explicit AudioDevice(std::unique_ptr<Handles> handles);

@@ -58,8 +58,8 @@ void AppController::AppControllerInit() {
     InputController::Instance().Init();
 
     RoutineHandler::OnApplicationPauseEvent().Add([](bool pausing) { Instance().OnApplicationPause(pausing); });
-    RoutineHandler::OnApplicationQuitEvent().Add(Rewards::PayOutstanding);
     RoutineHandler::OnApplicationQuitEvent().Add(SylvaDataController::SaveData);
+    SylvaDataController::SaveOwedRewards(Rewards::Outstanding);
     GameManager::OnBeforeLevelLoaded().Add(PoolManagement::ObjectPool::ClearCache);
     RegisterLocalNotification();
     AddSaturating(SylvaDataController::GetSylvaData().GameStartCount, 1);
@@ -78,6 +78,12 @@ void AppController::ShowAndroidCloseDialogue() {
 
 void AppController::SetDefaultTimeScale() {
     GameManager::SetDefault();
+}
+
+void AppController::EndTimeEffects() {
+    for (const int effect : {TIMESCALE_TELEPORTFLOWER, TIMESCALE_POISONMUSHROOM, TIMESCALE_DEBUGTIMEWARP}) {
+        GameManager::RemoveTimeScaleModifier(effect);
+    }
 }
 
 void AppController::LoadMainMenu() {

@@ -34,6 +34,8 @@ public:
     /// The back button's action. It is ignored while a scene loads.
     static void ShowAndroidCloseDialogue();
     static void SetDefaultTimeScale();
+    /// Undoes what the level has done to time, and leaves the hold of any open screen.
+    static void EndTimeEffects();
 
     // Each of these is ignored while a scene loads.
     void LoadMainMenu();

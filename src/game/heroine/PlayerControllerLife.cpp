@@ -182,9 +182,7 @@ void PlayerController::RespawnInternal() {
     Vector3 place = respawnAtStart ? Map().StartPoint : GetClosestCheckpoint(Position());
     if (firstSpawn) place = FirstSpawnPoint();
     place.z = 0;
-    AppController::SetDefaultTimeScale();
-    // A screen may have opened in this very frame.
-    FadeableGUI::RestoreFreezes();
+    AppController::EndTimeEffects();
     MatchPitchToTimeScale(PitchedSounds::All);
 
     // Not through SetPoisoned, which would play the tilt: the camera rights itself when it hears of the respawn.

@@ -1,6 +1,7 @@
 #include "game/menu/MainMenuGUIController.h"
 
 #include "framework/runtime/loadinghandler/LoadingHandler.h"
+#include "game/app/AppController.h"
 #include "game/save/SylvaDataController.h"
 #include "game/screens/AdController.h"
 #include "game/screens/OptionsController.h"
@@ -66,7 +67,11 @@ void MainMenuGUIController::OnWatchFreeVideoClick() {
 void MainMenuGUIController::OnResetClick() {
     if (LoadingHandler::IsLoading()) return;
     Screens::PlayButtonSound();
-    const auto reset = [bar = Ref(this)] { bar->ResetLocalData(); };
+    const auto reset = [bar = Ref(this)] {
+        bar->ResetLocalData();
+        // This menu still offers levels for which the new player lacks the abilities.
+        AppController::Instance().LoadMainMenu();
+    };
     PopupController::Instance().ShowGUI("reset_question", "reset_yes", ResetPicture, reset, {});
 }
 

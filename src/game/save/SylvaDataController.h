@@ -13,6 +13,12 @@ constexpr std::array<std::string_view, 7> EnumNames(TutorialTypes) {
     return {"Jump", "DoubleJump", "LongJump", "Glide", "LightThrow", "LifeGen", "DirectionalDash"};
 }
 
+/// Light and lives that the player has earned and that a screen has yet to hand over.
+struct OwedReward {
+    int Light = 0;
+    int Lives = 0;
+};
+
 /// Owns the current save record. A setter changes it in memory only, unless it says that it saves.
 namespace SylvaDataController {
 
@@ -31,6 +37,8 @@ void SetSylvaData(std::shared_ptr<SylvaData> target);
 void ResetSylvaData();
 /// Saves locally, then sends a copy to the cloud.
 void SaveData();
+/// From now on each save includes what is owed, since the game may not live to pay it.
+void SaveOwedRewards(std::function<OwedReward()> owed);
 
 // Settings.
 float GetMusicVolume();

@@ -6,6 +6,8 @@
 #include "framework/services/gamecenter/GameCenterService.h"
 #include "framework/services/icloud/ICloud.h"
 #include "framework/storage/storagemanager/StorageManager.h"
+#include "framework/utilities/files/FileHelper.h"
+#include "framework/utilities/files/PathHelper.h"
 #include "framework/utilities/text/DateTime.h"
 #include "game/events/EventQueue.h"
 #include <ctime>
@@ -20,6 +22,7 @@ struct State {
     std::shared_ptr<SylvaData> _currentSylvaData;
     /// Set once the cloud copy has been read, or is known not to exist. Until then it may hold progress to protect.
     bool mayUpload = false;
+    std::function<OwedReward()> owed = [] { return OwedReward(); };
 };
 
 DateTime LocalNow() {
@@ -58,17 +61,39 @@ std::shared_ptr<SylvaData> Choose(std::shared_ptr<SylvaData> local, std::shared_
     return local;
 }
 
-/// Throws when the copy is no record.
+/// A copy that is no record may be on its way from another device. It is given up only when an earlier run has met the
+/// very same bytes, and has kept them beside the save.
+bool GiveUpDamagedCopy(const std::vector<std::uint8_t>& bytes) {
+    const std::string kept = Format("{0}{1}.bad", PathHelper::Documents(), saveFileName);
+    if (FileHelper::Exists(kept) && FileHelper::ReadAllBytes(kept) == bytes) return true;
+    FileHelper::TryWriteAllBytes(kept, bytes);
+    return false;
+}
+
 std::shared_ptr<SylvaData> Merge(std::shared_ptr<SylvaData> local, const CloudFetch& fetch) {
     using enum CloudFetch::Outcome;
-    if (fetch.Result == Found) {
-        const std::string text(fetch.Bytes.begin(), fetch.Bytes.end());
-        const auto cloud = std::make_shared<SylvaData>(FromJson<SylvaData>(text));
-        cloud->Sanitize();
-        local = Choose(local, cloud);
+    bool& mayUpload = Lasting<State>().mayUpload;
+    mayUpload = fetch.Result == NoneStored;
+    if (fetch.Result != Found) return local;
+
+    const auto cloud = std::make_shared<SylvaData>();
+    try {
+        *cloud = FromJson<SylvaData>(std::string(fetch.Bytes.begin(), fetch.Bytes.end()));
+    } catch (const std::exception& exception) {
+        Log::Error(Format("The cloud copy is damaged, so the local save is used: {0}", exception.what()));
+        mayUpload = GiveUpDamagedCopy(fetch.Bytes);
+        return local;
     }
-    Lasting<State>().mayUpload = fetch.Result == Found || fetch.Result == NoneStored;
-    return local;
+    mayUpload = true;
+    cloud->Sanitize();
+    return Choose(local, cloud);
+}
+
+void Upload() {
+    const std::string text = ToJson(GetSylvaData());
+    const SavedGameMetadata metadata{
+        Format("Save time: {0}{1}Completed map count: {2}", LocalNow().ToString(), '\n', GetCompletedLevels())};
+    ICloud::SaveProgressToCloud({text.begin(), text.end()}, metadata, std::string(saveFileName));
 }
 
 } // namespace
@@ -115,13 +140,20 @@ void ResetSylvaData() {
 }
 
 void SaveData() {
-    StorageManager::Save<SylvaData>(true);
-    if (!Lasting<State>().mayUpload) return;
+    SylvaData& data = GetSylvaData();
+    const OwedReward owed = Lasting<State>().owed();
+    const int light = std::exchange(data.TotalLight, Saturate(std::int64_t{data.TotalLight} + owed.Light));
+    const int lives = std::exchange(data.LifeSlots, Saturate(std::int64_t{data.LifeSlots} + owed.Lives));
 
-    const std::string text = ToJson(GetSylvaData());
-    const SavedGameMetadata metadata{
-        Format("Save time: {0}{1}Completed map count: {2}", LocalNow().ToString(), '\n', GetCompletedLevels())};
-    ICloud::SaveProgressToCloud({text.begin(), text.end()}, metadata, std::string(saveFileName));
+    StorageManager::Save<SylvaData>(true);
+    if (Lasting<State>().mayUpload) Upload();
+
+    data.TotalLight = light;
+    data.LifeSlots = lives;
+}
+
+void SaveOwedRewards(std::function<OwedReward()> owed) {
+    Lasting<State>().owed = std::move(owed);
 }
 
 } // namespace Sylva::SylvaDataController

@@ -20,12 +20,6 @@ void FadeableGUI::Describe(Fields<FadeableGUI>& fields) {
     fields.Method("HideGUI", &FadeableGUI::HideGUI);
 }
 
-void FadeableGUI::RestoreFreezes() {
-    for (const auto& [modifier, count] : Lasting<Holders>()) {
-        if (count > 0) GameManager::AddTimeScaleModifier(modifier, 0);
-    }
-}
-
 void FadeableGUI::ShowGUI(bool fade) {
     if (isActive) return;
     OnBeforeShow();

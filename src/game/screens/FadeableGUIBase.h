@@ -13,9 +13,6 @@ public:
     static void Describe(Fields<FadeableGUI>& fields);
     enum { MID_ON_SHOW_FINISHED, MID_ON_HIDE_FINISH, MID_FADE_BACKGROUND };
 
-    /// After a reset of the time scale, lets the screens that are still open hold the game again.
-    static void RestoreFreezes();
-
     /// Does nothing while it is shown or still hiding.
     void ShowGUI(bool needFade);
     void HideGUI();

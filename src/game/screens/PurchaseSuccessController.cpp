@@ -21,6 +21,8 @@ void PurchaseSuccessController::Describe(Fields<PurchaseSuccessController>& fiel
 
 void PurchaseSuccessController::ShowGUI(const ShopItem& item, std::function<void()> actionAfterSuccess) {
     if (!currentGUI) currentGUI = Screens::Create<PurchaseSuccessController>("GUI/PurchaseSuccessPanel");
+    // The panel may still be waiting, behind another screen, with an earlier item.
+    currentGUI->Pay();
     currentGUI->currentItem = item;
     currentGUI->ActionAfterSuccess = std::move(actionAfterSuccess);
     SetupUI(item);
@@ -43,8 +45,8 @@ void PurchaseSuccessController::SetupUI(const ShopItem& item) {
     }
 }
 
-void PurchaseSuccessController::PayOutstanding() {
-    if (currentGUI) currentGUI->Pay();
+std::optional<ShopItem> PurchaseSuccessController::UnpaidItem() {
+    return currentGUI ? currentGUI->currentItem : std::nullopt;
 }
 
 void PurchaseSuccessController::OnClaimClick() {

@@ -15,8 +15,8 @@ public:
 
     static void ShowGUI(const ShopItem& item, std::function<void()> actionAfterSuccess);
     static void SetupUI(const ShopItem& item);
-    /// Pays the item that waits to be claimed, if there is one.
-    static void PayOutstanding();
+    /// The item that waits to be claimed, if there is one.
+    static std::optional<ShopItem> UnpaidItem();
 
     void OnClaimClick();
 

@@ -97,7 +97,7 @@ void RewardGUIController::DismissReward() {
 
 void RewardGUIController::HandleDestroy() {
     // The player can leave the level from a pause screen that opened in front of the popup.
-    RewardController::Instance().PayOutstanding();
+    RewardController::Instance().Withdraw();
     BaseBehaviour::HandleDestroy();
 }
 
@@ -138,17 +138,22 @@ void RewardController::ClaimItem() {
 void RewardController::OnFail() {
     if (!currentItem) return;
     ZephLogger::Log("Reward popup closed, type: " + NameOf(currentItem->PaymentType));
-    PayOutstanding();
+    Withdraw();
     Close();
     GameManager::RemoveTimeScaleModifier(AppController::TIMESCALE_REWARDGAINED);
     if (const Action action = std::exchange(ActionAfterFail, nullptr)) action();
 }
 
-void RewardController::PayOutstanding() {
-    const std::optional<ShopItem> item = std::exchange(currentItem, std::nullopt);
-    if (item && item->PaymentType == PaymentType::Claim && item->BuyRewardType == BuyRewardType::Light) {
-        Rewards::Pay(*item, false);
-    }
+std::optional<ShopItem> RewardController::UnpaidItem() const {
+    const bool isFreeLight = currentItem && currentItem->PaymentType == PaymentType::Claim &&
+                             currentItem->BuyRewardType == BuyRewardType::Light;
+    return isFreeLight ? currentItem : std::nullopt;
+}
+
+void RewardController::Withdraw() {
+    const std::optional<ShopItem> item = UnpaidItem();
+    currentItem.reset();
+    if (item) Rewards::Pay(*item, false);
 }
 
 void RewardController::ShowGUIInternal() {

@@ -53,8 +53,10 @@ public:
     void ClaimItem();
     /// The popup was closed, or its video was not watched.
     void OnFail();
-    /// Withdraws the offer. Free light is the player's even so.
-    void PayOutstanding();
+    /// Free light is the player's from the moment that it is offered.
+    std::optional<ShopItem> UnpaidItem() const;
+    /// Ends the offer, and pays it if it was free.
+    void Withdraw();
 
     Ref<RewardGUIController> RewardGUI;
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/save/SylvaDataController.h"
 #include "game/tables/Shop.h"
 
 /// What the screens that hand out light and lives have in common.
@@ -13,7 +14,7 @@ void Show(Image& picture, Text& label, BuyRewardType type, float amount);
 /// Adds the item's light and lives to the save record. New light is always announced.
 void Pay(const ShopItem& item, bool announceLives);
 
-/// Pays all that the player has earned and no screen has handed over yet. It is never paid again.
-void PayOutstanding();
+/// All that the player has earned and no screen has handed over yet.
+OwedReward Outstanding();
 
 } // namespace Sylva::Rewards

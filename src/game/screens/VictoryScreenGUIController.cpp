@@ -50,10 +50,9 @@ int VictoryScreenGUIController::LightFor(const MapSettings& level, int previousS
            (isNew(3) ? level.CompletionLightReward3 : 0);
 }
 
-void VictoryScreenGUIController::PayOutstanding() {
-    if (!std::exchange(needShow, false)) return;
-    if (currentGUI) return currentGUI->AddValues();
-    SylvaDataController::AddLight(LightFor(*sett, previousStarCount, StoredStars()));
+int VictoryScreenGUIController::UnpaidLight() {
+    if (!needShow) return 0;
+    return currentGUI ? currentGUI->rewardLightValue : LightFor(*sett, previousStarCount, StoredStars());
 }
 
 void VictoryScreenGUIController::SetupValues() {

@@ -17,8 +17,8 @@ public:
 
     /// Every completion earns the first reward; the second and the third star earn theirs only once.
     static int LightFor(const MapSettings& level, int previousStars, int stars);
-    /// Pays for a victory that is pending, whether or not its screen has opened yet.
-    static void PayOutstanding();
+    /// The light for a victory that is pending, whether or not its screen has opened yet.
+    static int UnpaidLight();
 
     /// Prepares a showing.
     void SetupValues();

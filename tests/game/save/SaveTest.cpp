@@ -193,6 +193,18 @@ TEST_F(UnreadCloud, Malformed) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(Saves, ACloudCopyThatStaysDamagedIsKeptAsideAndReplaced) {
+    cloud->Copy = "{ruined";
+    StartWith(Record(5, 10, 111));
+    EXPECT_EQ(FileHelper::ReadAllText(DataFolder + "/Documents/cloudData.bad"), "{ruined");
+
+    const Task<> nextStart = StartAuthentication();
+    RunSeconds(1);
+    SaveData();
+    EXPECT_EQ(FromJson<SylvaData>(cloud->Copy.value()).TotalLight, 111);
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
 TEST_F(UnreadCloud, LoginAnsweredTooLate) {
     struct SlowLogin final : IGamesService {
         void Activate() override {}

@@ -1,6 +1,7 @@
 #include "framework/storage/storagemanager/StorageManager.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "framework/runtime/routines/RoutineHandler.h"
 #include "framework/storage/byteserializer/ByteSerializer.h"
 #include "framework/storage/loader/EngineJsonSerializer.h"
@@ -28,6 +29,8 @@ struct Store {
     std::map<const RecordType*, ISerializer*> SerializerByType;
     std::map<std::string, std::string, std::less<>> TypeToFileName;
     std::string SaveTimeStamp;
+    /// Those whose last write failed. The player has been told.
+    std::set<const RecordType*> Unwritten;
 };
 
 Store& TheStore() {
@@ -53,7 +56,14 @@ void StampTime() {
 bool Write(const RecordType& type, const AnyRecord& record) {
     Tell(type, record.get(), &ISyncableObject::SetTimeStamp, SaveTimeStamp());
     Tell(type, record.get(), &IOnSave::OnSave);
-    return GetSerializerForType(type).Save(type, record.get(), GetFileName(type));
+
+    const bool isWritten = GetSerializerForType(type).Save(type, record.get(), GetFileName(type));
+    if (isWritten) {
+        TheStore().Unwritten.erase(&type);
+    } else if (TheStore().Unwritten.insert(&type).second) {
+        Log::Warning(Format("{0} cannot be saved. Is its folder full or read-only?", GetFileName(type)));
+    }
+    return isWritten;
 }
 
 // The next save is only seconds away, and somebody may still be able to mend what this file holds.
@@ -67,6 +77,8 @@ void PutAside(const std::string& fileName) {
         keptName = Format("{0}.bad{1}", fileName, copy);
     }
     fs::rename(fileName, keptName, error);
+    Log::Warning(Format("{0} cannot be read, so it starts afresh. The old file is {1}.", fileName,
+                        error ? "still in its place" : keptName));
 }
 
 } // namespace
