@@ -7,8 +7,7 @@ namespace Engine {
 /// Where one clip of an Animation stands.
 struct AnimationState {
     float Length() const { return Clip->Length; }
-    /// The time as a share of the clip's length.
-    float NormalizedTime() const { return Time / Clip->Length; }
+    /// Sets the time as a share of the clip's length.
     void SetNormalizedTime(float share) { Time = share * Clip->Length; }
 
     const AnimationClip* Clip = nullptr;

@@ -8,7 +8,6 @@ void AnimatorTransition::Describe(Fields<AnimatorTransition>& fields) {
     fields.Add("from", &AnimatorTransition::From);
     fields.Add("to", &AnimatorTransition::To);
     fields.Add("when", &AnimatorTransition::When);
-    fields.Add("unless", &AnimatorTransition::Unless);
     fields.Add("atEnd", &AnimatorTransition::AtEnd);
     fields.Add("fade", &AnimatorTransition::FadeSeconds);
 }
@@ -94,7 +93,6 @@ const AnimatorTransition* Animator::TakeTransition(const AnimatorLayer& layer, c
     for (const AnimatorTransition& transition : layer.Transitions) {
         if (!transition.From.empty() && std::ranges::count(transition.From, playback.clip->Name) == 0) continue;
         if (transition.AtEnd && playback.time < playback.clip->Length) continue;
-        if (!transition.Unless.empty() && GetBool(StringToHash(transition.Unless))) continue;
 
         if (!transition.When.empty()) {
             const auto parameter = std::ranges::find(parameters, StringToHash(transition.When), &Parameter::id);

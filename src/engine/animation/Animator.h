@@ -12,9 +12,8 @@ struct AnimatorTransition {
     /// Empty for every state.
     std::vector<std::string> From;
     std::string To;
-    /// The parameter that must be set, and the one that must not be; either may be empty.
+    /// The parameter that must be set; empty for none.
     std::string When;
-    std::string Unless;
     /// Waits until the current clip has played through once.
     bool AtEnd = false;
     float FadeSeconds = 0.1f;

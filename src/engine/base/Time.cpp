@@ -7,6 +7,7 @@
 namespace Engine::Time {
 namespace {
 
+constexpr float FixedStep = 1.0f / 120;
 /// A slower frame slows the game down instead of letting it leap.
 constexpr double LongestStep = 0.1;
 constexpr double LongestStepAfterStall = 1.0 / 30;
@@ -22,7 +23,6 @@ struct State {
     double unspentTime = 0;
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
-    float fixedDeltaTime = 1.0f / 120;
     float timeScale = 1;
     int frameCount = 1;
     bool hasBegun = false;
@@ -37,7 +37,7 @@ State& Current() {
 } // namespace
 
 float DeltaTime() {
-    return Current().isInFixedStep ? Current().fixedDeltaTime : Current().deltaTime;
+    return Current().isInFixedStep ? FixedStep : Current().deltaTime;
 }
 
 float UnscaledDeltaTime() {
@@ -73,15 +73,11 @@ void SetTimeScale(float scale) {
 }
 
 float FixedDeltaTime() {
-    return Current().fixedDeltaTime;
-}
-
-void SetFixedDeltaTime(float seconds) {
-    Current().fixedDeltaTime = seconds;
+    return FixedStep;
 }
 
 float FixedStepFraction() {
-    return std::clamp(static_cast<float>(Current().unspentTime / Current().fixedDeltaTime), 0.0f, 1.0f);
+    return std::clamp(static_cast<float>(Current().unspentTime / FixedStep), 0.0f, 1.0f);
 }
 
 void Start(const IClock& clock) {
@@ -106,8 +102,8 @@ void BeginFrame() {
 
 bool NextFixedStep() {
     State& state = Current();
-    state.isInFixedStep = state.timeScale > 0 && state.unspentTime + StepTolerance >= state.fixedDeltaTime;
-    if (state.isInFixedStep) state.unspentTime -= state.fixedDeltaTime;
+    state.isInFixedStep = state.timeScale > 0 && state.unspentTime + StepTolerance >= FixedStep;
+    if (state.isInFixedStep) state.unspentTime -= FixedStep;
     return state.isInFixedStep;
 }
 

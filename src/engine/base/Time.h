@@ -26,7 +26,6 @@ float TimeScale();
 void SetTimeScale(float scale);
 
 float FixedDeltaTime();
-void SetFixedDeltaTime(float seconds);
 /// How far this frame lies past the last fixed step, as a share of one step.
 float FixedStepFraction();
 

@@ -38,7 +38,6 @@ public:
     static constexpr std::string_view TypeName = "LineRenderer";
     static void Describe(Fields<LineRenderer>& fields);
 
-    int PositionCount() const { return static_cast<int>(points.size()); }
     void SetPositionCount(int count);
     Vector3 GetPosition(int index) const { return points.at(index); }
     void SetPosition(int index, Vector3 position);

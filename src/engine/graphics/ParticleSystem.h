@@ -35,7 +35,6 @@ public:
     int ParticleCount();
 
     /// Whether new particles are born while it plays.
-    bool EmissionEnabled() const { return emissionEnabled; }
     void SetEmissionEnabled(bool value);
     /// The longest that a particle lives.
     float StartLifetime() const { return Lifetime.y; }

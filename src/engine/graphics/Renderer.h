@@ -43,7 +43,6 @@ public:
     /// Whether the camera had it in view in the last frame.
     bool IsVisible() const { return visible; }
 
-    const Asset<Material>& GetMaterial() const { return material; }
     /// Null stands for plain alpha blending.
     void SetMaterial(Asset<Material> value) { material = std::move(value); }
 

@@ -13,7 +13,6 @@ public:
     static constexpr std::string_view TypeName = "SpriteRenderer";
     static void Describe(Fields<SpriteRenderer>& fields);
 
-    const Asset<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(Asset<Sprite> value);
 
     /// Works out its bounds and its tiles once, and keeps them until it moves or changes shape.

@@ -25,11 +25,6 @@ void Collider2D::SetTrigger(bool value) {
     NoteShapeChanged();
 }
 
-void Collider2D::SetOffset(Vector2 value) {
-    offset = value;
-    NoteShapeChanged();
-}
-
 int Collider2D::Layer() const {
     return GetSceneObject().Layer;
 }

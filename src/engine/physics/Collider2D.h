@@ -27,7 +27,6 @@ public:
     void SetTrigger(bool value);
     /// The middle of the shape in its object's space.
     Vector2 Offset() const { return offset; }
-    void SetOffset(Vector2 value);
 
     /// The layer of its object.
     int Layer() const;
@@ -119,7 +118,6 @@ public:
     static void Describe(Fields<PolygonCollider2D>& fields);
 
     const std::vector<Vector2>& Points() const { return points; }
-    void SetPoints(std::vector<Vector2> value);
 
 private:
     void AppendPieces(const Mapping& map, std::vector<ConvexPiece>& pieces) const override;

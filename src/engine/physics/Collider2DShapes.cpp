@@ -70,11 +70,6 @@ void PolygonCollider2D::Describe(Fields<PolygonCollider2D>& fields) {
     fields.Add("points", &PolygonCollider2D::points);
 }
 
-void PolygonCollider2D::SetPoints(std::vector<Vector2> value) {
-    points = std::move(value);
-    NoteShapeChanged();
-}
-
 void PolygonCollider2D::AppendPieces(const Mapping& map, std::vector<ConvexPiece>& pieces) const {
     SharedOutline& outline = Lasting<SharedOutline>();
     outline.resize(points.size());

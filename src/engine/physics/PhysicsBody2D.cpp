@@ -38,10 +38,6 @@ void PhysicsBody2D::SetVelocity(Vector2 velocity) {
     if (simulated && constraints != BodyConstraints::FreezeAll) simulated->SetVelocity(velocity);
 }
 
-float PhysicsBody2D::AngularVelocity() const {
-    return simulated ? simulated->Body.GetAngularVelocity() * RadiansToDegrees : 0;
-}
-
 void PhysicsBody2D::SetAngularVelocity(float degrees) {
     if (simulated && constraints == BodyConstraints::None) {
         simulated->Body.SetAngularVelocity(degrees * DegreesToRadians);

@@ -35,14 +35,11 @@ public:
     /// What it was as the last step began.
     Vector2 VelocityBeforeStep() const;
     /// In degrees a second, anticlockwise.
-    float AngularVelocity() const;
     void SetAngularVelocity(float degrees);
     /// Pushes on the centre of mass during the next step.
     void AddForce(Vector2 force);
 
-    bool IsKinematic() const { return kinematic; }
     void SetKinematic(bool value);
-    BodyConstraints Constraints() const { return constraints; }
     void SetConstraints(BodyConstraints value);
     float GravityScale() const { return gravityScale; }
     void SetGravityScale(float value);

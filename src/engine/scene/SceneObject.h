@@ -44,11 +44,13 @@ public:
     /// The first of exactly this type, or null.
     Component* GetComponent(const ComponentType& type) const;
 
-    /// Allocates nothing. The visit may add and destroy components.
+    /// Allocates nothing. The visit may add components, and destroy the one that it is given.
     template <class T, class Visit>
     void ForEachComponent(Visit&& visit) const {
-        for (std::size_t i = 0; i < components.size(); ++i) {
-            if (T* found = dynamic_cast<T*>(components[i].get())) visit(*found);
+        for (std::size_t i = 0; i < components.size();) {
+            Component* const component = components[i].get();
+            if (T* found = dynamic_cast<T*>(component)) visit(*found);
+            if (i < components.size() && components[i].get() == component) ++i;
         }
     }
 

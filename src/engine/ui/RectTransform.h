@@ -33,7 +33,6 @@ public:
     void SetAnchoredPosition(Vector2 position);
 
     /// How much larger the rectangle is than the span of its anchors.
-    Vector2 SizeDelta() const { return sizeDelta; }
     void SetSizeDelta(Vector2 value);
     Vector2 Size() const;
     /// Gives the rectangle this width (axis 0) or height (axis 1), whatever its anchors.

@@ -12,11 +12,9 @@ public:
     static constexpr std::string_view TypeName = "ScrollRect";
     static void Describe(Fields<ScrollRect>& fields);
 
-    /// 0 shows the left or the bottom end of the content, 1 the other. Setting one ends a fling.
+    /// 0 shows the left end of the content, 1 the right. Setting it ends a fling.
     float HorizontalNormalizedPosition() const { return NormalizedPosition(0); }
     void SetHorizontalNormalizedPosition(float share) { SetNormalizedPosition(0, share); }
-    float VerticalNormalizedPosition() const { return NormalizedPosition(1); }
-    void SetVerticalNormalizedPosition(float share) { SetNormalizedPosition(1, share); }
 
     void OnInitializePotentialDrag(PointerEventData&) override { velocity = {0, 0}; }
     void OnBeginDrag(PointerEventData& pointer) override;

@@ -22,8 +22,6 @@ public:
 
     /// The width without wrapping, at the full font size.
     float PreferredWidth() { return PreferredSize(0); }
-    /// The height when wrapped to the rectangle, at the full font size.
-    float PreferredHeight() { return PreferredSize(1); }
     float PreferredSize(int axis) override;
     /// The font size that is left after shrinking to fit.
     float FittedFontSize();

@@ -121,6 +121,12 @@ TEST_F(SceneTest, AChildThatIsTakenOutByItsParentsLastHookLivesOn) {
     EXPECT_THAT(TakeHeard(), testing::Not(testing::Contains("destroy b")));
 }
 
+TEST_F(SceneTest, AComponentThatGoesDuringAVisitDoesNotHideTheNext) {
+    SceneObject& object = Make(R"({"components": {"Probe": {}, "Probe#2": {}, "Probe#3": {}}})");
+    object.ForEachComponent<Probe>([](Probe& probe) { DestroyImmediate(probe); });
+    EXPECT_THAT(object.GetComponents<Probe>(), IsEmpty());
+}
+
 TEST_F(SceneTest, ANewParentKeepsTheWorldPoseAndIsHeardBelow) {
     SceneObject& object = Make(Family);
     object.SetActive(true);
