@@ -49,12 +49,8 @@ void WriteSaveBefore(int level) {
     StorageManager::Clear<SylvaData>();
     SylvaData& save = *StorageManager::Data<SylvaData>();
     save.HasSeenIntro = true;
-    save.CompletedLevels = level - 1;
     save.TotalLight = StartingLight;
-    std::fill(&save.StarCounts.at(1), &save.StarCounts.at(level), StarSystemController::MostStars);
-    for (const auto& [foundIn, ability] : Abilities) {
-        save.*ability = foundIn < level;
-    }
+    SetProgressBefore(level, save);
     // As if an advert had just been shown, so that none stands between the menu and the level.
     save.LastAdvertWatchedTime = DateTime::UtcNow().Ticks + ServerConfig::Instance().TimeBetweenVideoAsTicks();
     StorageManager::Save<SylvaData>();
@@ -72,6 +68,14 @@ std::optional<Vector2> PlaceOf(std::string_view name) {
 }
 
 } // namespace
+
+void SetProgressBefore(int level, SylvaData& save) {
+    save.CompletedLevels = level - 1;
+    std::fill(&save.StarCounts.at(1), &save.StarCounts.at(level), StarSystemController::MostStars);
+    for (const auto& [foundIn, ability] : Abilities) {
+        save.*ability = foundIn < level;
+    }
+}
 
 Driver::Driver(Options given) : options(std::move(given)), jitter(options.Seed) {
     if (!options.MapFile.empty()) ProvideMap(options.MapFile, options.Level);

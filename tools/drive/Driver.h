@@ -8,10 +8,18 @@
 #include "engine/base/Random.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace Sylva {
+struct SylvaData;
+}
+
 namespace Sylva::Drive {
+
+/// Gives a save the stars and abilities of a player who has finished the levels before that one.
+void SetProgressBefore(int level, SylvaData& save);
 
 /// Plays the real game on a virtual clock, through touches and application events alone. A process has one.
 /// Positions are pixels from the bottom left, like the engine's.

@@ -24,7 +24,7 @@ constexpr int Fortunes[] = {0, 0, 1, 5, 100};
 constexpr int FirstOwnFinger = 2;
 
 // In seconds.
-constexpr float LongestGuidedRun = 100;
+constexpr float LongestGuidedRun = 80;
 constexpr float LongestRound = 20;
 constexpr float LongestWayToMenu = 90;
 /// From a drumming hand to a dozing one.
@@ -40,6 +40,10 @@ constexpr std::string_view QuitButton = "Yes";
 
 bool IsIn(int scene) {
     return !LoadingHandler::IsLoading() && Scenes::Active().BuildIndex() == scene;
+}
+
+bool IsInLevel() {
+    return IsIn(LoadingHandlerGenerated::SCENE_GAMESCENE);
 }
 
 bool CanPress(std::string_view control) {
@@ -62,12 +66,13 @@ void Monkey::Play(double seconds) {
     while (timePlayed < seconds && !Application::IsQuitRequested()) {
         if (Chance(0.2f)) ChangeFortunes();
         if (Chance(0.2f)) ChangeDevice();
-        Fiddle(random.Range(0.0f, LongestRound));
-        if (Chance(0.5f)) Jump(random.Range(0.0f, LongestRound));
-        if (Chance(0.6f)) continue;
+        if (IsInLevel() && Chance(0.7f)) Jump(random.Range(0.0f, LongestRound));
+        Fiddle(LongestRound * random.Value() * random.Value());
+        if (Chance(IsInLevel() ? 0.8f : 0.3f)) continue;
 
         ReturnToMenu();
-        if (Chance(0.7f)) EnterLevel();
+        if (Chance(0.2f)) continue;
+        EnterLevel();
         if (Chance(0.7f)) FollowThisLevel();
     }
     ReturnToMenu();
@@ -114,7 +119,6 @@ void Monkey::Follow(const Guide& guide) {
 }
 
 void Monkey::FollowThisLevel() {
-    if (!IsIn(LoadingHandlerGenerated::SCENE_GAMESCENE)) return;
     for (const Guide& guide : guides) {
         if (guide.IsLevelRoute && guide.Settings.Level == AppController::Instance().CurrentLevel) return Follow(guide);
     }
@@ -128,6 +132,8 @@ void Monkey::Jump(double seconds) {
         driver.Wait(random.Range(0.0f, 2 * Breath));
         driver.Release();
         driver.Wait(random.Range(Breath / 2, 3 * Breath));
+        // A screen that the level has opened is worth fiddling with.
+        if (Time::TimeScale() == 0 && Chance(0.4f)) return;
     }
 }
 
@@ -151,8 +157,11 @@ void Monkey::ReturnToMenu() {
 
 void Monkey::EnterLevel() {
     if (Application::IsQuitRequested()) return;
-    const int newest = std::min(SylvaDataController::GetCompletedLevels() + 1, AppController::MAXIMUM_AVAILABLE_LEVELS);
-    AppController::Instance().LoadLevel(Chance(0.6f) ? newest : random.Range(1, newest + 1));
+    const int level =
+        Chance(0.2f) ? opening.Settings.Level : random.Range(1, AppController::MAXIMUM_AVAILABLE_LEVELS + 1);
+    if (level == 0) return;
+    if (Chance(0.8f)) SetProgressBefore(level, SylvaDataController::GetSylvaData());
+    AppController::Instance().LoadLevel(level);
     driver.Until([] { return !LoadingHandler::IsLoading(); }, LongestWayToMenu);
 }
 
@@ -216,12 +225,12 @@ void Monkey::ClickAnything() {
     driver.Tap(control.Position);
 }
 
-bool Monkey::ClickFirstOf(std::span<const std::string_view> controls) {
+void Monkey::ClickFirstOf(std::span<const std::string_view> controls) {
     const std::vector<PressableControl> pressable = PressableControls();
     const auto first = std::ranges::find_first_of(controls, pressable, {}, {}, &PressableControl::Name);
-    if (first == controls.end()) return false;
+    if (first == controls.end()) return;
     Log::Info(Format("monkey: clicks {0}", *first));
-    return driver.Click(*first);
+    driver.Click(*first);
 }
 
 void Monkey::LetGo() {

@@ -3,6 +3,9 @@
 #include "Guide.h"
 #include "Watchdog.h"
 
+#include <array>
+#include <span>
+
 namespace Sylva::Drive {
 
 /// Plays one game at random. The same seed, scripts and build give the same game.
@@ -35,7 +38,7 @@ private:
     void MoveAFinger();
     void Swipe();
     void ClickAnything();
-    bool ClickFirstOf(std::span<const std::string_view> controls);
+    void ClickFirstOf(std::span<const std::string_view> controls);
     void LetGo();
     void Watch();
 

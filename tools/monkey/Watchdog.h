@@ -2,6 +2,8 @@
 
 #include "drive/Driver.h"
 
+#include <map>
+
 namespace Sylva::Drive {
 
 /// The game broke a rule. It is no std::exception, so that it passes through a script that is being followed.
