@@ -52,7 +52,12 @@ bool TryApart(const std::string& label, const std::function<void()>& attempt) {
         Log::SetSink([&label](Log::Severity severity, std::string_view message) {
             if (severity == Log::Severity::Error && !label.empty()) std::cout << label << ": " << message << '\n';
         });
-        Guarded(attempt);
+        Guarded([&attempt] {
+            try {
+                attempt();
+            } catch (const Settled&) {
+            }
+        });
         std::cout.flush();
         _exit(Log::ErrorCount() == 0 ? 0 : 1);
     }

@@ -20,6 +20,9 @@ struct Route {
     bool MayBeHurt = false;
 };
 
+/// Ends an attempt early, and well. It is no std::exception, so nothing on the way takes it for a failure.
+struct Settled {};
+
 /// Runs an attempt in a copy of this process, which leaves the game here where it is. False when the attempt threw or
 /// logged an error; the reason is printed after the label, unless that is empty.
 bool TryApart(const std::string& label, const std::function<void()>& attempt);

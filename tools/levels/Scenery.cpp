@@ -31,6 +31,7 @@ constexpr float SmallestScale = 0.8f;
 constexpr float LargestScale = 1.15f;
 constexpr float RetryStep = 0.7f;
 constexpr float CrownRoom = 1.4f;
+constexpr float LeastStem = 0.3f;
 
 bool HasRoom(const Level& level, const Surface& surface, const Prop& prop, Vector2 foot, bool tall) {
     const float reach = prop.Reach * LargestScale;
@@ -76,6 +77,18 @@ void Plant(const Level& level, const Dressing& dressing, const Surface& surface,
     }
 }
 
+/// Bubble flowers turn to take aim, so the stem of one in the air is an upright object of its own.
+void AddStems(const Level& level, std::vector<Placement>& planted) {
+    for (const Placement& object : level.Objects) {
+        const auto bears = [&](const Surface& surface) {
+            return surface.Spans(object.Position.x) &&
+                   std::abs(surface.At(object.Position.x).y - object.Position.y) < LeastStem;
+        };
+        if (object.Path == "Level/BubbleFlower" && std::ranges::none_of(level.Surfaces, bears))
+            planted.push_back({.Path = "Level/Stem", .Position = object.Position, .Plays = Role::Scenery});
+    }
+}
+
 } // namespace
 
 const Prop* FindProp(std::string_view name) {
@@ -94,6 +107,7 @@ std::vector<Placement> Dress(const Level& level) {
             }
         }
     }
+    AddStems(level, planted);
     return planted;
 }
 

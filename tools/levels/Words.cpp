@@ -38,6 +38,10 @@ void ReadHits(Line& line, Placement& object) {
     object.Path += line.Choice("hits", {"1", "2", "3"});
 }
 
+void ReadHint(Line& line, Placement& object) {
+    object.Path += line.Choice("to", {"teleport", "burst", "glide"});
+}
+
 void ReadMotion(Line& line, Placement& object) {
     object.Path += line.Choice("path", {"vertical", "horizontal", "circle"});
     Set(object, "MovingEnemyController", R"("Speed":{0},"Offset":{1},"AttachedEnemyPosition":{2})",
@@ -74,6 +78,7 @@ constexpr ElementWord Elements[] = {
     {"end",             "Level/EndGate",             Role::End,          1.5f,      2.5f},
     {"tree",            "Level/TreeOfLight",         Role::Checkpoint,   0,         1.5f},
     {"alert",           "Level/TapAlert",            Role::Interruption, 0,         0},
+    {"hint",            "Level/Hint",                Role::Other,        0.9f,      0.8f,  ReadHint},
 
     {"orb",             "Level/Orb",                 Role::Orb,          0.6f,      0},
     {"box",             "Level/RewardBox",           Role::Interruption, 0,         0.7f,  ReadBox},

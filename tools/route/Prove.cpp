@@ -17,6 +17,7 @@ constexpr float SlowestHand = 0.1f;
 /// Every rate is played with prompt hands, slow ones, two that alternate, and some that are either at random.
 constexpr int HandsPerRate = 7;
 
+constexpr int StraysPerSecond = 1;
 constexpr double LongestIdleRun = 150;
 /// Each death shifts whatever moves in the level; a checkpoint must be finishable after some number of them.
 constexpr int MostDeaths = 6;
@@ -112,8 +113,9 @@ bool ProveCheckpoints(Driver& driver, const Route& route) {
 } // namespace
 
 bool Prove(Driver& driver, const Route& route) {
-    const bool isProved =
-        ProveTiming(driver, route) && ProveIdlingLoses(driver, route) && ProveCheckpoints(driver, route);
+    const bool isProved = ProveTiming(driver, route) && ProveIdlingLoses(driver, route) &&
+                          ProveCheckpoints(driver, route) && CheckSight(driver, route) &&
+                          Stumble(driver, route, StraysPerSecond);
     if (isProved) std::cout << Format("level {0} is proved\n", route.Level);
     return isProved;
 }

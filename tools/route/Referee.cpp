@@ -16,10 +16,6 @@ int Count(std::string_view field) {
     return static_cast<int>(std::get<double>(ReadField(field)));
 }
 
-[[noreturn]] void Blow(std::string_view fault) {
-    throw std::runtime_error(Format("she {0} at {1}", fault, WhereSheIs()));
-}
-
 } // namespace
 
 Referee::Referee(const Driver& driver, const Route& route)
@@ -44,6 +40,10 @@ bool Referee::HasWon() const {
 
 void Referee::RequireWin() const {
     if (!HasWon()) Blow("has not reached the gate when the route ends,");
+}
+
+void Blow(std::string_view fault) {
+    throw std::runtime_error(Format("she {0} at {1}", fault, WhereSheIs()));
 }
 
 PlayerController& Heroine() {

@@ -28,6 +28,9 @@ private:
     double restingSince = 0;
 };
 
+/// Throws "she FAULT at x 12.5, y 3".
+[[noreturn]] void Blow(std::string_view fault);
+
 /// Both throw outside a level.
 PlayerController& Heroine();
 const MapController& CurrentMap();

@@ -41,9 +41,6 @@ struct Cue {
     std::string tail;
 };
 
-/// Ends an attempt early, and well. It is no std::exception, so nothing on the way takes it for a failure.
-struct Survived {};
-
 bool Survives(Driver& driver, Route route, std::size_t index, const std::string& line) {
     return TryApart("", [&] {
         Referee referee(driver, route);
@@ -54,12 +51,9 @@ bool Survives(Driver& driver, Route route, std::size_t index, const std::string&
         driver.AfterFrame = [&, safeAt = driver.Now() + Aftermath] {
             referee();
             const bool isRunning = Heroine().IsLanded() && std::abs(Heroine().Body().Velocity().x) > 1;
-            if (referee.HasWon() || (driver.Now() > safeAt && isRunning)) throw Survived();
+            if (referee.HasWon() || (driver.Now() > safeAt && isRunning)) throw Settled();
         };
-        try {
-            route.Play(driver, index + 1);
-        } catch (const Survived&) {
-        }
+        route.Play(driver, index + 1);
     });
 }
 

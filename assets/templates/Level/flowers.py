@@ -64,6 +64,11 @@ def bubble_flower():
                  node("Plant", breath, [part("Horn", "horn", order=ORDER + 1)]), fizz])
 
 
+def stem():
+    """What a bubble flower in the air grows on."""
+    return part("Stem", "dandelion-stem", order=BEHIND_GROUND - 1)
+
+
 def teleport_flower():
     whirl = idling(4, {"Outer:angle": turning(4, 60), "Inner:angle": turning(4, -120),
                        "Heart:scale": timed(4, 0.9, 1.15, 0.9, 1.15, 0.9)[:-1],
@@ -81,5 +86,5 @@ def teleport_flower():
                 [bloom, reach, area, motes], layer=TELEPORT_LAYER)
 
 
-for template in jump_flower(), dandelion(), bubble_flower(), teleport_flower():
+for template in jump_flower(), dandelion(), bubble_flower(), stem(), teleport_flower():
     save_template(template["name"], template)

@@ -5,12 +5,13 @@
 #include "game/heroine/CameraController.h"
 #include "game/heroine/CameraInvertListener.h"
 #include "game/heroine/HairTrailRenderer.h"
+#include "game/heroine/HurtEffect.h"
 #include "game/heroine/PlayerController.h"
 
 namespace Sylva {
 
 void RegisterHeroineComponents() {
-    ComponentTypes::Register<PlayerController, AnimController, HairTrailRenderer>();
+    ComponentTypes::Register<PlayerController, AnimController, HairTrailRenderer, HurtEffect>();
     ComponentTypes::Register<CameraController, CameraInvertListener>();
 }
 

@@ -33,6 +33,15 @@ TEST_F(Life, SheIsSeenAtTheStartBeforeTheFirstTapAndSetsOffFromThere) {
     EXPECT_EQ(figure.GetTransform().Position(), Heroine().Position());
 }
 
+TEST_F(Life, ABrushWithDarknessShowsForAWhileAndLeavesNoStain) {
+    Enter("ground -10 100 0\nstart 0\ndarkness 8\nend 90", Beginner);
+    const RendererGroup& figure = *Heroine().animController->GetComponent<RendererGroup>();
+    Play("until health == 3\nwait 0.15");
+    EXPECT_LT(figure.Tint.g, 0.5f);
+    Play("wait 1");
+    EXPECT_EQ(figure.Tint.g, 1);
+}
+
 TEST_F(Life, DeathEndsTheSoundOfAGlide) {
     Enter(Plain, WithGlide);
     Play("press\nwait 0.6");
