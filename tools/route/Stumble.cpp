@@ -3,6 +3,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Time.h"
+#include "game/heroine/AnimController.h"
 #include "game/heroine/PlayerController.h"
 #include "game/level/MapController.h"
 
@@ -17,7 +18,7 @@ constexpr float LongestFall = 3;
 /// The cheapest to play. She also jumps highest at it, and so gets to the most places.
 constexpr double StrayFrameRate = 30;
 constexpr float SmallestMove = 0.2f;
-/// Faster than a glide sinks.
+/// Faster than a bubble or a platform sinks.
 constexpr float FallingSpeed = 2;
 /// She has passed a tree of light when she has been in this area around it.
 const Rect TreeReach = Rect::FromCorners({-1, -4}, {4, 20});
@@ -69,7 +70,9 @@ private:
     void NoteFall() {
         const float height = Heroine().Position().y;
         if (Heroine().IsLanded()) groundHeight = height;
-        if (height >= groundHeight || Heroine().Body().Velocity().y > -FallingSpeed) fallingSince = Time::GameTime();
+        const bool isGliding = Heroine().animController->CurrentState() == AnimController::GlidingState;
+        const bool isFalling = !isGliding && Heroine().Body().Velocity().y < -FallingSpeed;
+        if (height >= groundHeight || !isFalling) fallingSince = Time::GameTime();
     }
 
     void JudgeDeath() const {
