@@ -28,4 +28,4 @@ def additive(picture, order, color):
 
 def save_template(path, root):
     """Writes PATH.json into the folder that the script was given."""
-    output_file(f"{path}.json").write_text(json.dumps(root, indent=2) + "\n")
+    output_file(f"{path}.json").write_text(json.dumps(root, separators=(",", ":")) + "\n")

@@ -13,6 +13,10 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 RENDERERS = 2
+# Pictures of more texels get a page each. That costs draw calls, so in a level it is only for backdrops; the shop's
+# pictures are seen a few at a time, and on top of a level's.
+LARGEST_SHARED = 250_000
+LARGEST_SHARED_IN = {"shop": 20_000}
 
 
 class ArtError(Exception):
@@ -44,7 +48,8 @@ def _pack(name, sprites, folder, packer):
     with tempfile.TemporaryDirectory() as scratch, ThreadPoolExecutor(RENDERERS) as pool:
         pictures = [Path(scratch, f"{source.stem}.png") for source in sprites]
         list(pool.map(_render, sprites, pictures))
-        layout = json.loads(_run(f"the atlas {name}", packer, _place(folder / name), *pictures))
+        largest = str(LARGEST_SHARED_IN.get(name, LARGEST_SHARED))
+        layout = json.loads(_run(f"the atlas {name}", packer, _place(folder / name), largest, *pictures))
 
     entries = {source.stem: placed | settings for (source, settings), placed in zip(sprites.items(), layout["sprites"])}
     (folder / f"{name}.json").write_text(json.dumps({"pages": layout["pages"], "sprites": entries}))

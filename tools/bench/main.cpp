@@ -27,8 +27,14 @@ constexpr Section Sections[] = {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    const std::vector<std::string_view> wanted(argv + 1, argv + argc);
+    // The parts are timed briefly, unless a later option says otherwise.
+    std::string briefly = "--benchmark_min_time=0.2";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, briefly.data());
+    int count = argc + 1;
+    benchmark::Initialize(&count, arguments.data());
+
+    const std::vector<std::string_view> wanted(arguments.begin() + 1, arguments.begin() + count);
     for (const std::string_view name : wanted) {
         if (std::ranges::count(Sections, name, &Section::Name) > 0) continue;
         std::fputs("usage: sylva-bench [start] [levels] [frames] [memory] [assets] [parts] [--benchmark_OPTION]...\n"

@@ -1,10 +1,12 @@
-// sylva-pack PREFIX PICTURE.png...
+// sylva-pack PREFIX LARGEST PICTURE.png...
 // Trims the pictures, packs them into the pages PREFIX-0.png, PREFIX-1.png... and prints the layout as JSON.
+// A picture of more than LARGEST texels gets a page to itself, and so takes up memory only where it is shown.
 // Every rectangle printed is x, y, width and height in texels from the top left.
 
 #include <png.h>
 #include <stb/stb_image.h>
 #include <stb/stb_rect_pack.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -157,12 +159,16 @@ Layout Pack(std::vector<stbrp_rect> rects, int width) {
     return layout;
 }
 
-/// The smallest page that holds every picture not yet placed, or else one full page.
-Layout PackPage(const std::vector<Picture>& pictures) {
+/// The page of the next large picture; then the smallest that holds all the others, or else one full page.
+Layout PackPage(const std::vector<Picture>& pictures, int largestShared) {
     std::vector<stbrp_rect> rects;
     for (int i = 0; i < std::ssize(pictures); ++i) {
         const Box& box = pictures[i].Trimmed;
-        if (pictures[i].Page < 0) rects.push_back({i, box.Width + 2 * Gutter, box.Height + 2 * Gutter, 0, 0, 0});
+        if (pictures[i].Page >= 0) continue;
+        rects.push_back({i, box.Width + 2 * Gutter, box.Height + 2 * Gutter, 0, 0, 0});
+        if (box.Area() <= largestShared) continue;
+        rects = {rects.back()};
+        break;
     }
     Layout best = Pack(rects, MaxPageSize);
     for (int width = MaxPageSize - PageWidthStep; width > 0; width -= PageWidthStep) {
@@ -183,6 +189,8 @@ void WritePng(const std::string& path, const std::vector<Texel>& texels, int wid
                  PNG_FILTER_TYPE_DEFAULT);
     // "Same as the row above" suits skies and flat shapes, and is the quickest filter to undo.
     png_set_filter(png, PNG_FILTER_TYPE_DEFAULT, PNG_FILTER_UP);
+    png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
+    png_set_compression_level(png, Z_BEST_COMPRESSION);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y)
         png_write_row(png, &texels[y * width].R);
@@ -226,10 +234,10 @@ void Print(const Picture& picture) {
     std::printf("]}");
 }
 
-void PackAll(const std::string& prefix, std::vector<Picture> pictures) {
+void PackAll(const std::string& prefix, int largestShared, std::vector<Picture> pictures) {
     std::printf(R"({"pages":[)");
     for (int page = 0; std::ranges::count(pictures, -1, &Picture::Page) > 0; ++page) {
-        const Layout layout = PackPage(pictures);
+        const Layout layout = PackPage(pictures, largestShared);
         for (const stbrp_rect& rect : layout.Rects) {
             Picture& picture = pictures[rect.id];
             picture.Page = page;
@@ -250,15 +258,15 @@ void PackAll(const std::string& prefix, std::vector<Picture> pictures) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fputs("usage: sylva-pack PREFIX PICTURE.png...\n", stderr);
+    if (argc < 3) {
+        std::fputs("usage: sylva-pack PREFIX LARGEST PICTURE.png...\n", stderr);
         return 2;
     }
     try {
         std::vector<Picture> pictures;
-        for (int i = 2; i < argc; ++i)
+        for (int i = 3; i < argc; ++i)
             pictures.push_back(Read(argv[i]));
-        PackAll(argv[1], std::move(pictures));
+        PackAll(argv[1], std::stoi(argv[2]), std::move(pictures));
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

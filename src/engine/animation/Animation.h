@@ -47,6 +47,7 @@ public:
     bool PlaysAutomatically = true;
 
 private:
+    void Awake() override { States(); }
     void OnEnable() override;
     void OnDisable() override;
     bool Advance(float seconds) override;

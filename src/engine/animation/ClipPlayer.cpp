@@ -141,10 +141,7 @@ Component* ClipPlayer::FindReceiver(const AnimationEvent& event) const {
 }
 
 bool ClipPlayer::ShouldSleep() const {
-    const Ref<Camera> camera = SleepsOffScreen ? Camera::Main() : nullptr;
-    if (!camera || !camera->Orthographic) return false;
-    const float distance = std::abs(GetTransform().Position().x - camera->GetTransform().Position().x);
-    return distance > camera->OrthographicSize * camera->Aspect() + SleepingDistance;
+    return SleepsOffScreen && Camera::IsFarAside(GetTransform().Position(), SleepingDistance);
 }
 
 } // namespace Engine

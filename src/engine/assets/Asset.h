@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Resources.h"
+#include "engine/base/Lasting.h"
 
 namespace Engine {
 
@@ -14,13 +15,14 @@ public:
     Asset(std::shared_ptr<T> made) : asset(std::move(made)) {}
 
     /// Loads it; throws DataError when there is none. The empty path gives none.
-    explicit Asset(std::string_view resourcePath) : path(resourcePath) {
-        if (path.empty()) return;
-        asset = Resources::Load<T>(path);
-        if (!asset) throw DataError("unknown " + std::string(TypeOf<T>().Name) + " \"" + path + '"');
+    explicit Asset(std::string_view resourcePath) {
+        if (resourcePath.empty()) return;
+        path = std::make_shared<const std::string>(resourcePath);
+        asset = Resources::Load<T>(*path);
+        if (!asset) throw DataError("unknown " + std::string(TypeOf<T>().Name) + " \"" + *path + '"');
     }
 
-    const std::string& Path() const { return path; }
+    const std::string& Path() const { return path ? *path : Lasting<const std::string>(); }
     T* Get() const { return asset.get(); }
     const std::shared_ptr<T>& Shared() const { return asset; }
     explicit operator bool() const { return asset != nullptr; }
@@ -35,7 +37,8 @@ public:
     friend bool operator==(const Asset& left, const Asset& right) { return left.asset == right.asset; }
 
 private:
-    std::string path;
+    /// Shared, so that a copy allocates nothing.
+    std::shared_ptr<const std::string> path;
     std::shared_ptr<T> asset;
 };
 

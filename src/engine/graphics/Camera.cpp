@@ -34,6 +34,13 @@ Ref<Camera> Camera::Main() {
     return found == all.rend() ? nullptr : *found;
 }
 
+bool Camera::IsFarAside(Vector3 point, float distance) {
+    const Ref<Camera> camera = Main();
+    if (!camera || !camera->Orthographic) return false;
+    const float fromMiddle = std::abs(point.x - camera->GetTransform().Position().x);
+    return fromMiddle > camera->OrthographicSize * camera->Aspect() + distance;
+}
+
 void Camera::SetInvertCulling(bool invert) {
     Lasting<Cameras>().InvertCulling = invert;
 }

@@ -14,6 +14,8 @@ public:
 
     /// The newest camera on an active object, even while the component is disabled; null when there is none.
     static Ref<Camera> Main();
+    /// True when the main camera is orthographic, and a point lies that far or more to the left or right of its view.
+    static bool IsFarAside(Vector3 point, float distance);
     /// Swaps the front and back of faces, as a mirrored projection needs.
     static void SetInvertCulling(bool invert);
     static bool InvertCulling();

@@ -130,14 +130,16 @@ Device::Device() {
     // A software renderer's textures come from the heap, which would otherwise keep the room of each released page.
     constexpr int ReturnedFromBytes = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, ReturnedFromBytes);
+    // Its working memory comes and goes in every frame, and must not go back to the system each time.
+    constexpr int KeptSpareBytes = 4 * 1024 * 1024;
+    mallopt(M_TRIM_THRESHOLD, KeptSpareBytes);
 
     // Templates keep their sprites for the whole run, but only this scene's pages need to take up memory.
-    Resources::Released().Add([this] { ReleaseIdlePages(); });
+    Resources::Released().Add(DismissPages);
 }
 
 void Device::Draw(const DrawList& list) {
     hasContext = true;
-    ++frame;
     UploadTextures(list);
 
     const Color background = list.GetView().Background;
@@ -184,18 +186,25 @@ void Device::Shutdown() {
     hasContext = false;
 }
 
-void Device::ReleaseIdlePages() {
+void Device::DismissPages() {
     for (const Texture* texture : Texture::All()) {
-        if (!texture->resourceFile.empty() && texture->drawnInFrame != frame) Release(*texture);
+        if (!texture->resourceFile.empty()) texture->Dismiss();
     }
 }
 
 void Device::UploadTextures(const DrawList& list) {
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (!batch.Settings.Picture) continue;
-        batch.Settings.Picture->Prefetch();
-        batch.Settings.Picture->drawnInFrame = frame;
+        if (batch.Settings.Picture) batch.Settings.Picture->Prefetch();
     }
+    // The last scene's pages go before this one's come.
+    bool hasReleased = false;
+    for (const Texture* texture : Texture::All()) {
+        if (texture->wanted || !texture->deviceName) continue;
+        Release(*texture);
+        hasReleased = true;
+    }
+    if (hasReleased) malloc_trim(0);
+
     for (const Texture* texture : Texture::All()) {
         if (texture->wanted && std::exchange(texture->changed, false)) Guarded([&] { Upload(*texture); });
     }
@@ -279,7 +288,7 @@ void Device::DrawMesh(const View& view, const DrawList::MeshCall& call, unsigned
     Feed(UvAttribute, 2, GL_FLOAT, 0, DataOf(mesh.Uv));
     Feed(ColorAttribute, 4, GL_UNSIGNED_BYTE, 0, DataOf(call.Colors), Vector4(1));
     Feed(NormalAttribute, 3, GL_FLOAT, 0, DataOf(mesh.Normals), {0, 0, -1, 0});
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.Triangles.size()), GL_UNSIGNED_INT, mesh.Triangles.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.Triangles.size()), GL_UNSIGNED_INT, call.Triangles.data());
 }
 
 } // namespace Engine

@@ -23,7 +23,7 @@ private:
     /// Shading is most of a software renderer's work, so each batch gets a program with only the features it needs.
     enum Feature : unsigned { Textured = 1, Meshed = 2, Eroded = 4, FeatureSets = 8 };
 
-    void ReleaseIdlePages();
+    static void DismissPages();
     void UploadTextures(const DrawList& list);
     void Upload(const Texture& texture);
     unsigned UseProgramFor(const DrawList::Batch& batch);
@@ -31,7 +31,6 @@ private:
     void DrawMesh(const View& view, const DrawList::MeshCall& call, unsigned program);
 
     bool hasContext = false;
-    unsigned frame = 1;
     std::array<unsigned, FeatureSets> programs{};
 };
 

@@ -51,6 +51,8 @@ public:
 
     struct MeshCall {
         const Mesh* Shape;
+        /// Those of the mesh that may show.
+        std::span<const int> Triangles;
         std::span<const Color32> Colors;
         const Material* Look;
         Matrix4 ToWorld;

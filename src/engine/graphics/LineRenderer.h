@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Recycler.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 
@@ -74,7 +75,7 @@ private:
     void OnDisable() override;
 
     /// The oldest first.
-    std::vector<Mark> marks;
+    RecycledVector<Mark> marks;
 };
 
 } // namespace Engine

@@ -18,12 +18,24 @@ public:
     std::span<const Color32> Colors() const;
 
 private:
+    /// What decides which triangles show.
+    struct Sight {
+        Matrix4 ToClip;
+        Faces Sides;
+        Blending Blend;
+
+        friend bool operator==(const Sight&, const Sight&) = default;
+    };
+
+    void Cull(const Sight& sight);
     Extent Refresh() override;
     void Draw(DrawList& list, const View& view) override;
 
     Asset<Mesh> mesh;
     std::vector<Color32> colors;
     Extent localExtent;
+    std::optional<Sight> culledFor;
+    std::vector<int> shown;
 };
 
 } // namespace Engine

@@ -62,6 +62,11 @@ void Parallax::AddCover(Cover& cover, const View& view, int order) {
     });
 }
 
+void Parallax::OnDisable() {
+    Renderer::OnDisable();
+    if (Picture) Picture->Page->Dismiss();
+}
+
 void Parallax::Draw(DrawList& list, const View& view) {
     if (!Picture) return;
     const float z = GetTransform().Position().z;
@@ -82,6 +87,11 @@ void Sky::Describe(Fields<Sky>& fields) {
     fields.Inherit<Renderer>();
     fields.Add("sprite", &Sky::Picture);
     fields.Add("gradient", &Sky::Gradient);
+}
+
+void Sky::OnDisable() {
+    Renderer::OnDisable();
+    if (Picture) Picture->Page->Dismiss();
 }
 
 void Sky::Draw(DrawList& list, const View& view) {

@@ -27,6 +27,7 @@ public:
     Color Below{0, 0, 0, 0};
 
 private:
+    void OnDisable() override;
     Extent Refresh() override { return Extent::Everywhere(); }
     void Draw(DrawList& list, const View& view) override;
     void AddCover(Cover& cover, const View& view, int order) override;
@@ -51,6 +52,7 @@ public:
     std::vector<Color> Gradient;
 
 private:
+    void OnDisable() override;
     Extent Refresh() override { return Extent::Everywhere(); }
     void Draw(DrawList& list, const View& view) override;
 };

@@ -97,6 +97,7 @@ void ParticleSystem::SetEmissionEnabled(bool value) {
 
 void ParticleSystem::Awake() {
     random = RandomSource(Identity().Index);
+    MakeRoom();
 }
 
 void ParticleSystem::OnEnable() {
@@ -114,10 +115,14 @@ void ParticleSystem::Restart() {
     emitting = true;
     elapsed = -Delay;
     lastOrigin.reset();
-    const float bursts = Looping && Duration > 0 ? Lifetime.y / Duration + 1 : 1;
-    particles.reserve(std::max(CeilToInt(Rate * Lifetime.y + static_cast<float>(Burst) * bursts), 0) + 1);
+    MakeRoom();
     // Left to the next catching up, by when the object has been put in its place.
     if (Prewarm && Looping) caughtUpAt -= Delay + Lifetime.y;
+}
+
+void ParticleSystem::MakeRoom() {
+    const float bursts = Looping && Duration > 0 ? Lifetime.y / Duration + 1 : 1;
+    particles.reserve(std::max(CeilToInt(Rate * Lifetime.y + static_cast<float>(Burst) * bursts), 0) + 1);
 }
 
 void ParticleSystem::CatchUp() {

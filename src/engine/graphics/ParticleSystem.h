@@ -23,6 +23,9 @@ public:
     static constexpr std::string_view TypeName = "ParticleSystem";
     static void Describe(Fields<ParticleSystem>& fields);
 
+    /// Allocates all that it will need, as it does when it wakes.
+    void MakeRoom();
+
     /// Starts emitting, unless it is.
     void Play(bool withChildren = true);
     /// Ends the emission and lets the live particles run out.

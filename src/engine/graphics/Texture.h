@@ -50,6 +50,8 @@ public:
 
     /// Has the device fetch it with the next frame, so that it does not stall the frame that first shows it.
     void Prefetch() const { wanted = true; }
+    /// Has the device let go of it with the next frame, unless that frame still shows it.
+    void Dismiss() const { wanted = false; }
 
     /// Whether coordinates outside 0 to 1 wrap round; otherwise they stop at the edge.
     bool Repeats = false;
@@ -70,7 +72,6 @@ private:
     mutable unsigned deviceName = 0;
     mutable bool changed = true;
     mutable bool wanted = false;
-    mutable unsigned drawnInFrame = 0;
 };
 
 } // namespace Engine

@@ -85,8 +85,8 @@ RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMas
     return glm::distance(origin, end) > 0 ? RayQuery(world, length, layers).Cast(origin, end) : RaycastHit2D{};
 }
 
-std::vector<Ref<Collider2D>> OverlapPoint(Vector2 point, LayerMask layers) {
-    std::vector<Ref<Collider2D>> colliders;
+RecycledVector<Ref<Collider2D>> OverlapPoint(Vector2 point, LayerMask layers) {
+    RecycledVector<Ref<Collider2D>> colliders;
     Fixtures::ForEachAt(UpToDateWorld(), point, 0, [&](b2Fixture& fixture) {
         const Ref<Collider2D> collider = Fixtures::OwnerOf(fixture);
         if (IsOn(layers, fixture) && std::ranges::count(colliders, collider) == 0) colliders.push_back(collider);

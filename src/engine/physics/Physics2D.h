@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Recycler.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerTable.h"
 
@@ -28,7 +29,7 @@ bool IgnoresLayerCollision(int first, int second);
 /// The nearest collider along a ray. A ray that starts inside a collider hits it at distance 0.
 RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Infinity, LayerMask layers = AllLayers);
 /// All colliders that contain a point.
-std::vector<Ref<Collider2D>> OverlapPoint(Vector2 point, LayerMask layers = AllLayers);
+RecycledVector<Ref<Collider2D>> OverlapPoint(Vector2 point, LayerMask layers = AllLayers);
 
 // For the frame loop.
 

@@ -41,6 +41,18 @@ public:
     void* Record() { return dynamic_cast<void*>(this); }
     const void* Record() const { return dynamic_cast<const void*>(this); }
 
+    /// A dynamic_cast that remembers which types have failed it: failing is the slow case, and the usual one.
+    template <class T>
+    T* As() {
+        static std::array<const std::type_info*, 61> misses{};
+        const std::type_info* const actual = &typeid(*this);
+        const std::type_info*& miss = misses[reinterpret_cast<std::uintptr_t>(actual) % misses.size()];
+        if (miss == actual) return nullptr;
+        T* const found = dynamic_cast<T*>(this);
+        if (!found) miss = actual;
+        return found;
+    }
+
     bool IsEnabled() const { return isEnabled; }
     void SetEnabled(bool enabled);
     /// True from just before OnEnable until just before OnDisable.
@@ -50,7 +62,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const std::unique_ptr<Component>& sibling : Siblings()) {
-            if (T* found = dynamic_cast<T*>(sibling.get())) return found;
+            if (T* found = sibling->template As<T>()) return found;
         }
         return nullptr;
     }

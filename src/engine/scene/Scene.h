@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Recycler.h"
 #include "engine/base/Ref.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ public:
     /// False for the scene that stores templates, whose objects are never active.
     bool IsLive() const { return isLive; }
 
-    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots; }
+    const RecycledVector<std::unique_ptr<SceneObject>>& Roots() const { return roots; }
 
 private:
     friend class SceneObject;
@@ -30,7 +31,7 @@ private:
     std::string name;
     int buildIndex;
     bool isLive;
-    std::vector<std::unique_ptr<SceneObject>> roots;
+    RecycledVector<std::unique_ptr<SceneObject>> roots;
 };
 
 } // namespace Engine

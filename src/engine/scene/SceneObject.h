@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Recycler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
@@ -9,7 +10,7 @@ namespace Engine {
 class SceneObject final : public Referable {
 public:
     static constexpr std::string_view TypeName = "SceneObject";
-    using List = std::vector<std::unique_ptr<SceneObject>>;
+    using List = RecycledVector<std::unique_ptr<SceneObject>>;
 
     /// A new, active root of the active scene.
     static SceneObject& Create(std::string name);
@@ -49,7 +50,7 @@ public:
     void ForEachComponent(Visit&& visit) const {
         for (std::size_t i = 0; i < components.size();) {
             Component* const component = components[i].get();
-            if (T* found = dynamic_cast<T*>(component)) visit(*found);
+            if (T* found = component->template As<T>()) visit(*found);
             if (i < components.size() && components[i].get() == component) ++i;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Recycler.h"
 #include "engine/base/Ref.h"
 #include "engine/tasks/Wait.h"
 
@@ -46,7 +47,7 @@ private:
 };
 
 /// What routines and tasks have in common.
-class CoroutineState {
+class CoroutineState : public Recycled {
 public:
     CoroutineState() = default;
 

@@ -33,8 +33,10 @@ struct RunningRoutine final : Referable {
     bool isStopped = false;
 };
 
-std::list<RunningRoutine>& Running() {
-    return Lasting<std::list<RunningRoutine>>();
+using RoutineList = std::list<RunningRoutine, RecyclingAllocator<RunningRoutine>>;
+
+RoutineList& Running() {
+    return Lasting<RoutineList>();
 }
 
 /// Lets a chain of waiters unwind within the frame, whichever of them was started first.
@@ -92,7 +94,7 @@ void Scheduler::StepEndOfFrame() {
 }
 
 void Scheduler::Clear() {
-    std::list<RunningRoutine> dropped;
+    RoutineList dropped;
     dropped.swap(Running());
 }
 

@@ -51,9 +51,10 @@ void Image::Draw(Overlay& overlay, const Canvas& canvas, Color finalColor) {
     const Rect area = Rect::FromCorners(local.Min() * scale, local.Max() * scale);
     if (area.width <= 0 || area.height <= 0) return;
 
+    auto& quads = Lasting<std::vector<SpriteQuad>>();
     quads.clear();
     if (Picture) {
-        AddSpriteQuads(area, canvas);
+        AddSpriteQuads(quads, area, canvas);
     } else {
         quads.push_back({area.Min(), area.Max(), {0, 0}, {1, 1}});
     }
@@ -63,7 +64,7 @@ void Image::Draw(Overlay& overlay, const Canvas& canvas, Color finalColor) {
     overlay.DrawQuads(Picture ? Picture->Page.get() : nullptr, quads, toScreen, finalColor, Additive);
 }
 
-void Image::AddSpriteQuads(Rect area, const Canvas& canvas) {
+void Image::AddSpriteQuads(std::vector<SpriteQuad>& quads, Rect area, const Canvas& canvas) {
     const Sprite& sprite = *Picture;
     if (PreserveAspect) {
         const Vector2 size = sprite.Size * std::min(area.width / sprite.Size.x, area.height / sprite.Size.y);

@@ -30,9 +30,7 @@ private:
     void Awake() override;
     void Draw(Overlay& overlay, const Canvas& canvas, Color finalColor) override;
 
-    void AddSpriteQuads(Rect area, const Canvas& canvas);
-
-    std::vector<SpriteQuad> quads;
+    void AddSpriteQuads(std::vector<SpriteQuad>& quads, Rect area, const Canvas& canvas);
 };
 
 } // namespace Engine

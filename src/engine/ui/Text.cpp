@@ -42,7 +42,8 @@ float Text::FittedFontSize() {
 }
 
 void Text::UpdateLayout() {
-    if (!Typeface) Typeface = Asset<Font>(Font::DefaultPath);
+    static const Asset<Font> defaultTypeface(Font::DefaultPath);
+    if (!Typeface) Typeface = defaultTypeface;
     const Rect area = GetRectTransform().LocalRect();
     const Settings wanted{Typeface.Get(), area, FontSize, MinFontSize, LineSpacing, Align, Wraps};
     if (settings == wanted) return;

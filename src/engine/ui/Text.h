@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/base/Recycler.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
@@ -63,7 +64,7 @@ private:
     TextLayout layout;
     float preferredHeight = 0;
     float fittedSize = 0;
-    std::vector<SpriteQuad> quads;
+    RecycledVector<SpriteQuad> quads;
     std::shared_ptr<Texture> page;
     /// The canvas scale that the quads were built for; 0 when they are out of date.
     float quadScale = 0;

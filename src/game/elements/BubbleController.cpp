@@ -89,6 +89,8 @@ void BubbleController::OnDisablePartial() {
     playerc = nullptr;
     // Disabled while its object is still active, it is going with its scene: nothing new may be made then.
     if (GetSceneObject().IsActiveSelf()) return;
+    // One that was only made for the pool has nothing to burst.
+    if (!currentPooledObject) return;
 
     const SceneObject& effect = ObjectPool::Spawn("Effects/Bubble_Destroy_Effect", GetTransform().Position());
     AudioManagerGenerated::Assets_Resources_SFX_bubble_death_wav.Play(effect.GetTransform());

@@ -7,10 +7,7 @@
 namespace Sylva {
 namespace {
 
-struct OnScreen : std::vector<Ref<DestroyableDarkness>> {
-    static constexpr size_t MostExpected = 16;
-    OnScreen() { reserve(MostExpected); }
-};
+using OnScreen = RecycledVector<Ref<DestroyableDarkness>>;
 
 } // namespace
 
@@ -23,7 +20,7 @@ void DestroyableDarkness::Describe(Fields<DestroyableDarkness>& fields) {
     fields.Add("Ashes", &DestroyableDarkness::Ashes);
 }
 
-const std::vector<Ref<DestroyableDarkness>>& DestroyableDarkness::OnScreenInstances() {
+const RecycledVector<Ref<DestroyableDarkness>>& DestroyableDarkness::OnScreenInstances() {
     return Lasting<OnScreen>();
 }
 

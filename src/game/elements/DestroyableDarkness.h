@@ -22,7 +22,7 @@ public:
     static void Describe(Fields<DestroyableDarkness>& fields);
 
     /// In the order in which they came into view.
-    static const std::vector<Ref<DestroyableDarkness>>& OnScreenInstances();
+    static const RecycledVector<Ref<DestroyableDarkness>>& OnScreenInstances();
 
     void OnDestroyingProjectileStarted() {}
     /// The last hit that it takes has arrived.

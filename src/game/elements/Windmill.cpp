@@ -1,10 +1,17 @@
 #include "game/elements/Windmill.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/physics/PhysicsBody2D.h"
 #include "game/events/EventQueue.h"
 #include "game/tables/AudioManagerGenerated.h"
 
 namespace Sylva {
+namespace {
+
+/// How far beyond the side of the view a rotor's blades, and their colliders, stop following its turning.
+constexpr float RestingDistance = 12;
+
+} // namespace
 
 void WindmillRotor::Describe(Fields<WindmillRotor>& fields) {
     fields.Add("rotorNode", &WindmillRotor::rotorNode);
@@ -14,7 +21,7 @@ void WindmillRotor::Describe(Fields<WindmillRotor>& fields) {
 
 void WindmillRotor::OnEnable() {
     EventQueue::PlayerRespawnListeners().Add(this);
-    initialRotation = (isAutomated ? *rotorNode : GetTransform()).LocalRotation();
+    rotation = initialRotation = (isAutomated ? *rotorNode : GetTransform()).LocalRotation();
     if (!isAutomated) return;
 
     currentEffect = AudioManagerGenerated::Assets_Resources_SFX_windmill_idle_wav.Play(GetTransform());
@@ -28,11 +35,13 @@ void WindmillRotor::OnDisablePartial() {
 }
 
 void WindmillRotor::RotationUpdate(float delta) {
-    rotorNode->SetLocalRotation(glm::normalize(rotorNode->LocalRotation() * Euler(rotationVector * delta)));
+    rotation = glm::normalize(rotation * Euler(rotationVector * delta));
+    if (!Camera::IsFarAside(GetTransform().Position(), RestingDistance)) rotorNode->SetLocalRotation(rotation);
 }
 
 void WindmillRotor::OnPlayerRespawn(Vector3) {
-    rotorNode->SetLocalRotation(initialRotation);
+    rotation = initialRotation;
+    rotorNode->SetLocalRotation(rotation);
     if (auto* body = rotorNode->GetComponent<PhysicsBody2D>()) body->SetAngularVelocity(0);
 }
 

@@ -29,6 +29,7 @@ private:
     float TimeToFullRotation = 1;
 
     Quaternion initialRotation;
+    Quaternion rotation;
     /// In degrees a second.
     Vector3 rotationVector;
     AudioPlayerRef currentEffect;

@@ -12,8 +12,14 @@ namespace Sylva {
 template <class Listener>
 class ListenerList {
 public:
+    /// Allocates ahead of the first listener.
+    void MakeRoom() {
+        if (listeners.Capacity() == 0) listeners.Buffer.resize(ExpectedListeners);
+    }
+
     /// Adding a listener again neither repeats nor moves it.
     void Add(Listener* listener) {
+        MakeRoom();
         DropGone();
         listeners.Add(listener);
     }
@@ -36,6 +42,8 @@ public:
     }
 
 private:
+    static constexpr int ExpectedListeners = 128;
+
     void DropGone() {
         if (notifying == 0) listeners.RemoveAll([](const Ref<Listener>& listener) { return !listener; });
     }

@@ -8,6 +8,7 @@
 #include "game/events/EventQueue.h"
 #include "game/heroine/CameraController.h"
 #include "game/heroine/PlayerController.h"
+#include "game/level/LevelPools.h"
 #include "game/level/MapDatabase.h"
 #include "game/save/SylvaDataController.h"
 #include "game/screens/IngameGUIController.h"
@@ -82,6 +83,7 @@ void GameController::OnMapLoadFinish() {
     PlayerC->Respawn(false, false);
     ProgressC->progressSylva->GetTransform().SetAsLastSibling();
     LerpToVolume(currentMusic, 0, AudioManager::MusicVolume(), TimeToStartMusic);
+    FillLevelPools(*MapC);
     EventQueue::NotifyOnLevelStarted(appc->CurrentLevel);
 }
 

@@ -109,6 +109,11 @@ void AddLightPickedUp(int lightNumber) {
     GetSylvaData().PickedUpLights.push_back(LightId(lightNumber));
 }
 
+void ReserveLightsPickedUp(int count) {
+    std::vector<int>& lights = GetSylvaData().PickedUpLights;
+    lights.reserve(lights.size() + count);
+}
+
 int GetTotalDeathCount() {
     return GetSylvaData().TotalDeathCount;
 }

@@ -74,6 +74,8 @@ int GetTotalStars();
 /// The light number is an orb's index in the current level.
 bool IsLightPickedUp(int lightNumber);
 void AddLightPickedUp(int lightNumber);
+/// Makes room for that many more.
+void ReserveLightsPickedUp(int count);
 int GetTotalDeathCount();
 void SetTotalDeathCount(int value);
 

@@ -46,14 +46,12 @@ private:
     void Run() {
         const int index = Time::FrameCount() - firstFrame;
         if (index < -WarmUpFrames || index >= StretchFrames) return RunFrame();
-        if (index == 0) wallStart = WallTime(), processStart = ProcessTime(), threadStart = ThreadTime();
+        if (index == 0) Begin();
 
-        const double start = WallTime(), ownStart = ThreadTime();
-        RunFrame();
-        // The calls into OpenGL are left out of our own time: a software renderer does its vertex work inside them.
-        const DrawList& list = Graphics::Prepare();
-        const double own = ThreadTime() - ownStart;
-        window.Present();
+        const double start = WallTime(), threadTime = ThreadTime();
+        double presenting = 0;
+        RunDrawnFrame([&] { presenting = Draw(); });
+        const double own = ThreadTime() - threadTime - presenting;
         const double duration = WallTime() - start;
         window.WaitForNextFrame();
 
@@ -64,7 +62,22 @@ private:
         pace.FramesPerSecond = StretchFrames / (WallTime() - wallStart);
         pace.AllThreads = (ProcessTime() - processStart) / StretchFrames;
         pace.MainThread = (ThreadTime() - threadStart) / StretchFrames;
-        pace.LastFrame = FrameCost::Of(list);
+        pace.LastFrame = FrameCost::Of(Graphics::Prepare());
+    }
+
+    void Begin() {
+        wallStart = WallTime();
+        processStart = ProcessTime();
+        threadStart = ThreadTime();
+    }
+
+    /// Gives the time that is not ours: a software renderer does its vertex work inside the calls to OpenGL. The
+    /// frame is batched once more ahead of them, to tell the two apart.
+    double Draw() {
+        Graphics::Prepare();
+        const double start = ThreadTime();
+        window.Present();
+        return ThreadTime() - start;
     }
 
     Window& window;

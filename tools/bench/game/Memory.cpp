@@ -4,8 +4,11 @@
 #include "bench/game/WindowedGame.h"
 #include "drive/Script.h"
 #include "engine/base/Time.h"
+#include "engine/scene/Scenes.h"
+#include "framework/runtime/routines/GameManager.h"
 #include "game/app/AppController.h"
 #include "game/screens/BuyGUIController.h"
+#include "game/tables/LoadingHandlerGenerated.h"
 
 #include <fstream>
 #include <malloc.h>
@@ -16,6 +19,8 @@ namespace {
 constexpr int Loads = 100;
 /// Drawing now and then is enough to bring in every page that a scene shows.
 constexpr int FramesPerPicture = 20;
+/// Uploading the pages takes most of a load's time.
+constexpr int LoadsPerShownLoad = 5;
 
 /// Megabytes.
 struct Footprint {
@@ -53,29 +58,46 @@ void ReturnToMenu(Drive::Driver& player) {
 }
 
 Footprint PlayLongSession() {
-    constexpr int Levels = 22;
+    constexpr int Levels = AppController::MAXIMUM_AVAILABLE_LEVELS;
     WindowedGame game;
     Drive::Driver& player = game.Player;
-    player.AfterFrame = [&game] {
-        if (Time::FrameCount() % FramesPerPicture == 0) game.Display.Present();
+    bool isShown = true;
+    player.Frame = [&] {
+        RunDrawnFrame([&] {
+            // The old scene's pages go while the cover is alone on the screen.
+            const bool isCovered = Scenes::Active().BuildIndex() == LoadingHandlerGenerated::SCENE_LOADING;
+            if (isShown && (isCovered || Time::FrameCount() % FramesPerPicture == 0)) game.Display.Present();
+        });
     };
 
     // Everything is seen once before the count begins, each level with the shop's large page on top of its own.
-    Drive::RunScript(player, "until scene == Intro\n until scene == GameScene\n until loading == false");
+    player.EnterLevel(Levels);
+    GameManager::LoadLevel(LoadingHandlerGenerated::SCENE_INTRO);
+    AwaitScene(player);
+    player.Wait(25);
     for (int level = 1; level <= Levels; ++level) {
         ReturnToMenu(player);
         Visit(player, level);
         BuyGUIController::Open();
-        Drive::RunScript(player, "wait 1\n click Back\n wait 0.5");
+        Drive::RunScript(player, "wait 1\n click Close\n wait 0.5");
     }
-    AppController::Instance().LoadOutro();
+    // The last level has two backdrops, and is the only one whose pages are not all there at its start.
+    ReturnToMenu(player);
+    AppController::Instance().LoadLevel(Levels);
     AwaitScene(player);
+    const Drive::Route route = RouteOf(Levels);
+    route.Play(player, 0, route.Lines.size() - 1);
+    Drive::RunScript(player, "until scene == Outro\n until loading == false\n wait 15");
+    ReturnToMenu(player);
+    Visit(player, Levels);
     ReturnToMenu(player);
 
     const double resident = ReadStatus("VmRSS:"), heap = HeapInUse();
     for (int load = 0; load < Loads; ++load) {
+        isShown = load % LoadsPerShownLoad == 0;
         Visit(player, load % Levels + 1);
     }
+    isShown = true;
     ReturnToMenu(player);
     return {ReadStatus("VmHWM:"), ReadStatus("VmRSS:") - resident, HeapInUse() - heap};
 }

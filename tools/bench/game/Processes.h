@@ -2,6 +2,7 @@
 
 #include "drive/Route.h"
 
+#include <span>
 #include <sys/types.h>
 
 namespace Sylva::Bench {

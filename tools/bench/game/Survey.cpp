@@ -8,7 +8,6 @@
 #include "engine/base/Time.h"
 #include "engine/graphics/FrameCost.h"
 #include "engine/graphics/Graphics.h"
-#include "framework/runtime/loadinghandler/LoadingHandler.h"
 #include "game/app/AppController.h"
 #include "game/level/MapController.h"
 #include "game/level/MapDatabase.h"
@@ -37,13 +36,11 @@ void Lengthen(int level, int copies) {
     Resources::Provide(MapDatabase::FileOf(level), ToJson(map));
 }
 
-bool ShowsOnlyTheLevel() {
-    return !LoadingHandler::IsLoading() && Drive::OpenScreens() == Drive::Names{"IngameGUIController"};
-}
-
 /// Runs the frames of one level and keeps their figures.
 class Surveyor {
 public:
+    explicit Surveyor(int level) { cost.Level = level; }
+
     void RunLoadingFrame() {
         const double start = ThreadTime();
         RunFrame();
@@ -51,15 +48,13 @@ public:
     }
 
     void RunPlayingFrame() {
-        const bool wasSteady = ShowsOnlyTheLevel();
+        const bool wasSteady = IsSteady();
         const DrawList* list = nullptr;
         const double start = ThreadTime();
-        const std::size_t allocations = AllocationsDuring([&list] {
-            RunFrame();
-            list = &Graphics::Prepare();
-        });
+        const std::size_t allocations =
+            AllocationsDuring([&list] { RunDrawnFrame([&list] { list = &Graphics::Prepare(); }); });
         const double time = ThreadTime() - start;
-        if (!wasSteady || !ShowsOnlyTheLevel()) return;
+        if (!wasSteady || !IsSteady()) return;
 
         times.push_back(time);
         cost.Allocations += static_cast<int>(allocations);
@@ -72,6 +67,14 @@ public:
     }
 
 private:
+    /// From her first stride until the gate takes her, while no screen is open but the HUD.
+    bool IsSteady() {
+        const auto number = [](std::string_view field) { return std::get<double>(Drive::ReadField(field)); };
+        hasSetOff |= number("vx") != 0;
+        return hasSetOff && number("completed") < cost.Level &&
+               Drive::OpenScreens() == Drive::Names{"IngameGUIController"};
+    }
+
     void Sample(const FrameCost& frame) {
         constexpr int StretchSamples = StretchFrames / FramesPerFillSample;
         cost.Fill = std::max(cost.Fill, frame.Fill);
@@ -87,6 +90,7 @@ private:
     }
 
     LevelCost cost;
+    bool hasSetOff = false;
     std::vector<double> times;
     std::vector<float> fills;
     std::vector<int> frameCounts;
@@ -98,7 +102,7 @@ LevelCost SurveyLevel(int level, int copies) {
     return Apart([=] {
         Drive::Driver driver({});
         if (copies > 1) Lengthen(level, copies);
-        Surveyor surveyor;
+        Surveyor surveyor(level);
         driver.Frame = [&surveyor] { surveyor.RunLoadingFrame(); };
         driver.EnterLevel(level);
         const bool hasChase = static_cast<bool>(MapController::currentController->MediumBossC);
@@ -109,7 +113,6 @@ LevelCost SurveyLevel(int level, int copies) {
         route.Play(driver, 0, copies > 1 ? route.Lines.size() - 1 : route.Lines.size());
 
         LevelCost cost = surveyor.Result();
-        cost.Level = level;
         cost.HasChase = hasChase;
         return cost;
     });
@@ -118,7 +121,6 @@ LevelCost SurveyLevel(int level, int copies) {
 const std::vector<LevelCost>& SurveyLevels() {
     auto& costs = Lasting<std::vector<LevelCost>>();
     while (costs.size() < AppController::MAXIMUM_AVAILABLE_LEVELS) {
-        if (!Resources::Exists(MapDatabase::FileOf(costs.size() + 1))) break;
         costs.push_back(SurveyLevel(static_cast<int>(costs.size()) + 1));
     }
     return costs;

@@ -22,7 +22,7 @@ struct LevelCost {
     /// In the steady frames, all together.
     int Allocations = 0;
 
-    // The worst of any frame that shows the level and its HUD alone.
+    // The worst of the steady frames.
     float Fill = 0;
     int DrawCalls = 0;
 

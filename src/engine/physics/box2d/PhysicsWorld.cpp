@@ -7,6 +7,7 @@ namespace Engine {
 namespace {
 
 constexpr float EarthGravity = -9.81f;
+constexpr std::size_t ExpectedBodies = 256;
 constexpr int VelocityIterations = 8;
 constexpr int PositionIterations = 3;
 /// A surface whose normal points up by less than this is a wall, and carries nobody.
@@ -51,6 +52,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() : Box2D({0, EarthGravity}), Ground(CreateGround(Box2D)) {
+    bodies.reserve(ExpectedBodies);
     Box2D.SetContactFilter(&rules);
     Box2D.SetContactListener(&rules);
 }

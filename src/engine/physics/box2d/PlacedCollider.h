@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Recycler.h"
 #include "engine/physics/box2d/SimulatedBody.h"
 
 #include <memory>
@@ -8,7 +9,7 @@ namespace Engine {
 
 /// The fixtures of one collider. They sit on its body, or else on the ground, the one Box2D body that all resting
 /// colliders share so that they cost a step nothing. A collider that leaves its place gets a kinematic body.
-class PlacedCollider {
+class PlacedCollider : public Recycled {
 public:
     explicit PlacedCollider(Collider2D& collider) : collider(collider) {}
     PlacedCollider(const PlacedCollider&) = delete;
@@ -28,7 +29,7 @@ private:
     void DestroyFixtures();
 
     Collider2D& collider;
-    std::vector<b2Fixture*> fixtures;
+    RecycledVector<b2Fixture*> fixtures;
     /// Null for the ground.
     SimulatedBody* holder = nullptr;
     std::unique_ptr<SimulatedBody> ownBody;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Recycler.h"
 #include "engine/base/Ref.h"
 #include "engine/physics/box2d/Fixtures.h"
 
@@ -25,7 +26,7 @@ struct Pose {
 ///
 /// A written transform normally teleports the body. But a kinematic body whose transform moves a little from frame to
 /// frame is being animated, and gets the velocity that keeps it on that path: only so can it push and carry.
-class SimulatedBody {
+class SimulatedBody : public Recycled {
 public:
     /// `owner` is null for a collider that moves without a body of its own.
     SimulatedBody(Transform& transform, PhysicsBody2D* owner);

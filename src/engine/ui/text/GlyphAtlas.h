@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Recycler.h"
 #include "engine/graphics/Sprite.h"
 
 #include <tuple>
@@ -23,11 +24,14 @@ public:
     SpriteQuad Find(const Font& font, unsigned glyph, int em);
 
 private:
+    /// The font, the glyph and the em.
+    using Key = std::tuple<const Font*, unsigned, int>;
+
     void BeginPage();
     glm::ivec2 Reserve(int width, int height);
 
     std::shared_ptr<Texture> page;
-    std::map<std::tuple<const Font*, unsigned, int>, SpriteQuad> quads;
+    std::map<Key, SpriteQuad, std::less<>, RecyclingAllocator<std::pair<const Key, SpriteQuad>>> quads;
     glm::ivec2 cursor{0, 0};
     int shelfHeight = 0;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/base/Recycler.h"
+
 #include <string_view>
-#include <vector>
 
 namespace Engine {
 
@@ -30,8 +31,8 @@ public:
     /// Breaks at spaces where a line would be wider than `width`, and inside a word only when it alone is.
     void Wrap(float width);
 
-    const std::vector<Letter>& Letters() const { return letters; }
-    const std::vector<Line>& Lines() const { return lines; }
+    const RecycledVector<Letter>& Letters() const { return letters; }
+    const RecycledVector<Line>& Lines() const { return lines; }
     float Width() const;
     /// The width when nothing is wrapped.
     float NaturalWidth() const { return naturalWidth; }
@@ -41,8 +42,8 @@ private:
     /// Adds the line that starts at `first` and returns where the next one starts.
     std::size_t AddLine(std::size_t first, float width);
 
-    std::vector<Letter> letters;
-    std::vector<Line> lines;
+    RecycledVector<Letter> letters;
+    RecycledVector<Line> lines;
     float naturalWidth = 0;
     bool splitsAWord = false;
 };

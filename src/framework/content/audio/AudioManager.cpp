@@ -126,6 +126,14 @@ void AudioManager::ResetAudioSources() {
     Lasting<State>().audioSources.emplace();
 }
 
+void AudioManager::ReservePlayers(int count) {
+    RemoveAllMissingSources();
+    auto idle = std::ranges::count_if(Pool(), [](const AudioPlayerRef& player) { return !player->isPlaying(); });
+    for (; idle < count; ++idle) {
+        Pool().emplace_back(Instantiate(AudioSourceTemplate()));
+    }
+}
+
 const AudioSourceComp& AudioManager::AudioSourceTemplate() {
     Ref<AudioSourceComp>& player = Lasting<State>().audioSourceCompTemplate;
     if (!player) {

@@ -69,6 +69,8 @@ public:
     /// Forgets the pool, whose players play on, and the lookup of names.
     static void ClearCaches();
     static void ResetAudioSources();
+    /// Forgets the players that went with their scene, and sees to it that at least that many are idle.
+    static void ReservePlayers(int count);
     /// Counts up with each call.
     static int Counter();
 

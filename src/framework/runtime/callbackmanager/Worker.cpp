@@ -2,6 +2,13 @@
 
 namespace Zeph::CallbackManager {
 
+Worker::Worker() {
+    constexpr int JobsOfABusyLevel = 128;
+    for (int i = 0; i < JobsOfABusyLevel; ++i) {
+        Add(std::make_unique<BaseJob>(*this));
+    }
+}
+
 BaseJob& Worker::GetJob() {
     if (lastActiveIndex == Length) Add(std::make_unique<BaseJob>(*this));
     BaseJob& job = *Buffer[lastActiveIndex++];

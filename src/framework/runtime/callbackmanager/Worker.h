@@ -10,6 +10,8 @@ namespace Zeph::CallbackManager {
 /// The pooled list of all jobs: those in use in front, in the order of their registration, and the free ones behind.
 class Worker : public BufferedList<std::unique_ptr<BaseJob>>, public IJobFinish {
 public:
+    Worker();
+
     /// Hands out a free record, or a new one when all are in use.
     BaseJob& GetJob();
     /// Steps the jobs of one runner, those that are registered meanwhile included.

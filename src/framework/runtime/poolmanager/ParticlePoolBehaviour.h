@@ -34,6 +34,7 @@ protected:
     float MaxDuration();
 
 private:
+    void ZephAwake() override { InternalParticleEffects(); }
     Effects FindEffects() const;
 
     std::optional<Effects> cache;
