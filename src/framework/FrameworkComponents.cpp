@@ -7,7 +7,7 @@
 #include "framework/content/uitools/UIToolsComponents.h"
 #include "framework/runtime/RuntimeComponents.h"
 #include "framework/services/ServiceComponents.h"
-#include "framework/utilities/scene/SceneScripts.h"
+#include "framework/utilities/UtilityComponents.h"
 
 namespace Zeph {
 

@@ -2,6 +2,8 @@
 #include "framework/runtime/poolmanager/BufferedListPool.h"
 #include "support/EngineTest.h"
 
+#include <ranges>
+
 namespace Zeph {
 namespace {
 
@@ -33,6 +35,13 @@ TEST(BufferedList, RemovingKeepsTheOrderAndLeavesNothingStale) {
     list.RemoveAt(list.Length);
     EXPECT_EQ(list.Pop(), 7);
     EXPECT_THAT(list.Buffer, ElementsAre(1, 5, 0, 0, 0, 0));
+}
+
+TEST(BufferedList, ItIsMadeFromAnySequence) {
+    const std::set numbers{1, 2, 3};
+    EXPECT_THAT(BufferedList<int>(numbers).Buffer, ElementsAre(1, 2, 3));
+    EXPECT_THAT(BufferedList<int>(numbers | std::views::filter([](int n) { return n != 2; })).Buffer,
+                ElementsAre(1, 3, 0, 0));
 }
 
 TEST(BufferedList, SortByComparisonIsStable) {
@@ -87,7 +96,9 @@ TEST_F(ListPools, TheSortedPoolHandsOutTheSmallestFit) {
     EXPECT_EQ(fitting->Capacity(), 16);
     EXPECT_EQ(fitting->Length, 10);
     EXPECT_EQ(Pool::Get(40)->Capacity(), 64);
-    EXPECT_EQ(Pool::Get()->Capacity(), 8);
+    const Pool::List last = Pool::Get();
+    EXPECT_EQ(last->Capacity(), 8);
+    EXPECT_EQ(last->Length, 0);
     EXPECT_EQ(Pool::Get()->Capacity(), 0);
 }
 

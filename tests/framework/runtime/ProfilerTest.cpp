@@ -48,9 +48,12 @@ TEST_F(Profilers, ASectionsOwnTimeLeavesOutThoseInsideIt) {
 }
 
 TEST_F(Profilers, WhileProfilingIsOffThereIsNothingToStop) {
+    const StopwatchProfiler* outer = GetAndStartProfiler("outer");
     DoNotProfile = true;
     EXPECT_EQ(GetAndStartProfiler("section"), nullptr);
     StopProfiler("section");
+    StopProfiler();
+    EXPECT_EQ(StopwatchProfiler::Innermost(), outer);
 }
 
 } // namespace

@@ -103,8 +103,9 @@ TEST_F(CodeGeneratorTest, DebugTimingsAreGroupedAndCallersNamed) {
     using namespace DebugHelper;
     EXPECT_THROW(TimeMethod([] { throw std::runtime_error("lost"); }, "idle"), std::runtime_error);
     TimeMethodLog("idle");
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         TimeMethod([] {}, "idle");
+    }
     TimeMethodLog("idle");
     LogMethodName("here");
     LogMethodName(0);

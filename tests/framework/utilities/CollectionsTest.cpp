@@ -31,8 +31,9 @@ std::array<Mood, 3> EnumValues(Mood) {
 template <class Draw>
 auto Tally(Draw draw) {
     std::map<decltype(draw()), int> counts;
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 1000; ++i) {
         ++counts[draw()];
+    }
     return counts;
 }
 

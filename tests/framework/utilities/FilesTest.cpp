@@ -27,8 +27,9 @@ protected:
 
     std::vector<std::string> NamesIn(const std::string& folder, const std::string& filter = "*") const {
         std::vector<std::string> names;
-        for (const FileInfo& file : DirectoryHelper::GetFiles(At(folder), filter))
+        for (const FileInfo& file : DirectoryHelper::GetFiles(At(folder), filter)) {
             names.push_back(file.Name);
+        }
         return names;
     }
 };
@@ -80,8 +81,9 @@ TEST_F(FilesTest, ARangeIsCheckedBeforeTheFileIsTouched) {
 }
 
 TEST_F(FilesTest, DeleteUndoesCopy) {
-    for (const char* name : {"from/a.txt", "from/b.tmp", "from/c.TMP", "from/deep/d.txt", "to/own.txt"})
+    for (const char* name : {"from/a.txt", "from/b.tmp", "from/c.TMP", "from/deep/d.txt", "to/own.txt"}) {
         Put(name);
+    }
 
     DirectoryHelper::Copy(At("from"), At("to"), false, ".tmp");
     EXPECT_THAT(NamesIn("to"), ElementsAre("a.txt", "c.TMP", "own.txt"));
@@ -102,6 +104,10 @@ TEST_F(FilesTest, ASourceIsNeverItsOwnDestination) {
     }
     EXPECT_THAT(NamesIn("from"), ElementsAre("a"));
     EXPECT_NO_THROW(DirectoryHelper::Copy(At("from"), At("from2"), true));
+
+    Put("from/from/a");
+    EXPECT_THROW(DirectoryHelper::Delete(At("from"), DataFolder, true), std::invalid_argument);
+    EXPECT_TRUE(Exists(At("from/a")));
 }
 
 TEST_F(FilesTest, DocumentsIsMadeWhenItCanBeAndNamedEitherWay) {

@@ -55,8 +55,9 @@ TEST(MathsTest, ScalarResultsAreExact) {
         {MathfArithmeticProgression::ApproximateNFromSum(1, 10, 0), 1},
         {MathfArithmeticProgression::ApproximateNFromSum(1, -10, 55), 2},
     };
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
         EXPECT_EQ(row.first, row.second) << "row " << &row - rows;
+    }
 
     float value = 1;
     float rest = 0;
@@ -85,8 +86,9 @@ TEST(MathsTest, ASpringFollowsTheExactCurveWithinItsLimits) {
     constexpr float Step = 1 / 60.0f;
     float position = 0;
     float velocity = 0;
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 30; ++i) {
         position = MathfHelper::SmoothDamp(position, 1, velocity, 0.5f, Infinity, Step);
+    }
     EXPECT_NEAR(position, 1 - 3 * std::exp(-2.0f), 0.002f);
 
     const float before = velocity;
@@ -99,8 +101,9 @@ TEST(MathsTest, ASpringFollowsTheExactCurveWithinItsLimits) {
 
     Vector3 point;
     Vector3 capped;
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 300; ++i) {
         Vector3Extension::SmoothDampLocal(point, Vector3(100), capped, 0.5f, 2, Step);
+    }
     EXPECT_NEAR(glm::length(capped), 2, 0.05f);
 }
 

@@ -4,10 +4,13 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/utilities/diagnostics/DebugDrawExtension.h"
 #include "framework/utilities/scene/AnimationExtension.h"
+#include "framework/utilities/scene/EngineExtension.h"
 #include "framework/utilities/scene/EnumeratorExtension.h"
 #include "framework/utilities/scene/GenericExtension.h"
+#include "framework/utilities/scene/ParticleTimescalePlayer.h"
+#include "framework/utilities/scene/Rotator.h"
 #include "framework/utilities/scene/SceneObjectExtension.h"
-#include "framework/utilities/scene/SceneScripts.h"
+#include "framework/utilities/scene/SortEdit.h"
 #include "framework/utilities/scene/TransformExtension.h"
 #include "framework/utilities/scene/UIExtension.h"
 #include "support/EngineTest.h"
@@ -68,8 +71,9 @@ TEST_F(SceneHelpersTest, RepeatsGoOnWhenTheTimeLandsExactlyOnTheInterval) {
     Scheduler::Start(RepeatScaledEnumerator(0.25f, [&] { steady.push_back(step); }));
     Scheduler::Start(PeriodicAcceleratingEnumerator(0.375f, 0.125f, 0.1875f, [&] { quickening.push_back(step); }));
     EXPECT_FALSE(Scheduler::Start(RepeatUnscaledEnumerator(0, {})).IsRunning());
-    while (++step <= 17)
+    while (++step <= 17) {
         RunFrames();
+    }
     EXPECT_THAT(steady, ElementsAre(5, 10, 15));
     EXPECT_THAT(quickening, ElementsAre(7, 11, 14, 17));
 }
@@ -184,6 +188,18 @@ TEST_F(SceneHelpersTest, AStoredListenerGoesIntoAButtonsCopies) {
     Button& copy = Instantiate(button);
     copy.OnSubmit();
     EXPECT_EQ(copy.GetComponent<Counter>()->Total, 3);
+}
+
+TEST_F(SceneHelpersTest, EveryCanvasGroupCountsUpToOneThatIgnoresItsParents) {
+    RegisterFrameworkComponents();
+    const Transform& root = Make(R"({"components": {"CanvasGroup": {"interactable": false}}, "children": [
+        {},
+        {"components": {"CanvasGroup": {"ignoreParentGroups": true}}},
+        {"components": {"CanvasGroup": {"ignoreParentGroups": true}, "CanvasGroup#2": {"interactable": false}}}]})")
+                                .GetTransform();
+    EXPECT_FALSE(UIExtension::IsCanvasGroupInteractable(root.Child(0)));
+    EXPECT_TRUE(UIExtension::IsCanvasGroupInteractable(root.Child(1)));
+    EXPECT_FALSE(UIExtension::IsCanvasGroupInteractable(root.Child(2)));
 }
 
 TEST_F(SceneHelpersTest, ADebugRectangleShowsForOneFrame) {

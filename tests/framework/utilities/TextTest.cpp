@@ -19,8 +19,9 @@ using Lines = std::vector<std::string>;
 
 /// Each row holds a result and the text it should be.
 void ExpectTexts(const std::vector<std::pair<std::string, std::string>>& rows) {
-    for (const auto& [actual, expected] : rows)
+    for (const auto& [actual, expected] : rows) {
         EXPECT_EQ(actual, expected);
+    }
 }
 
 std::string Appended(auto... value) {
@@ -30,6 +31,8 @@ std::string Appended(auto... value) {
 TEST_F(TextTest, NumbersAreWrittenDigitForDigit) {
     ExpectTexts({
         {Appended(0), "0"},
+        {Appended(99'999'999), "99999999"},
+        {Appended(1'000'000'000), "1000000000"},
         {Appended(INT_MIN), "-2147483648"},
         {Appended(std::int64_t{-9'007'199'254'740'993}), "-9007199254740993"},
         {Appended("x"), "x"},
@@ -52,6 +55,11 @@ TEST_F(TextTest, NumbersAreWrittenDigitForDigit) {
         {FloatExtension::ToStringFast(-0.75f, 100), "-0.75"},
         {FloatExtension::ToStringFast(1.05f, 100), "1.04"},
         {FloatExtension::ToStringFast(3.999f, 10), "3.9"},
+        {FloatExtension::ToStringFast(999.0625f, 1e5), "999.06250"},
+        {FloatExtension::ToStringFast(1000.125f, 1e4), "1000.1250"},
+        {IntExtension::ToStringFast(999), "999"},
+        {IntExtension::ToStringFast(1000), "1000"},
+        {IntExtension::ToStringFast(-1), "-1"},
         {IntExtension::ToStringFast(-7, "T{0:D2}"), "T-07"},
         {FormatExtension::ToFormattedString(-1234567), "-1,234,567"},
         {FormatExtension::ToFormattedString(0.2f), ""},
@@ -64,13 +72,21 @@ TEST_F(TextTest, NumbersAreWrittenDigitForDigit) {
     EXPECT_THROW(FloatExtension::Fill(Infinity, table, 0), std::out_of_range);
 }
 
+TEST_F(TextTest, AFormattedNumberIsRememberedBeyondTheLifeOfItsPattern) {
+    std::string pattern = "A pattern too long for a string's own storage: {0}";
+    const std::string* first = &StringExtension::Format(std::string(pattern), 0);
+    EXPECT_EQ(AllocationsDuring([&] { EXPECT_EQ(&StringExtension::Format(pattern, 0), first); }), 0u);
+    EXPECT_EQ(StringExtension::Format("{0:D2}", 0), "00");
+}
+
 TEST_F(TextTest, ParsingValidatesNothingAndWraps) {
     const std::pair<const char*, int> rows[] = {
         {"", 0},    {"-", 0},     {"-42", -42},      {"007", 7},
         {"1a", 59}, {"12\n", 82}, {"4294967297", 1}, {"-2147483648", INT_MIN},
     };
-    for (const auto& [text, number] : rows)
+    for (const auto& [text, number] : rows) {
         EXPECT_EQ(IntExtension::ToInt32(text), number) << text;
+    }
 }
 
 TEST_F(TextTest, BitsAndIncrementsWrap) {
@@ -78,8 +94,9 @@ TEST_F(TextTest, BitsAndIncrementsWrap) {
     EXPECT_EQ(IntExtension::RandomBit(0), -1);
     EXPECT_EQ(LongExtension::RandomBit(LongExtension::AddBit(0, 40)), 40);
     std::set<int> drawn;
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 100; ++i) {
         drawn.insert(IntExtension::RandomBit(INT_MIN | 0b1010));
+    }
     EXPECT_THAT(drawn, ElementsAre(1, 3, 31));
 
     EXPECT_EQ(IntExtension::IncrementCeil(8, 10, 1, 0), 9);

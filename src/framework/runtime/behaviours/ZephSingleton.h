@@ -22,6 +22,7 @@ struct ZephSingletonAttribute {
     std::string_view TemplateName = {};
 };
 
+/// What the singleton behaviours of all classes have in common.
 class ZephSingletonBehaviour : public ZephBehaviour {
 public:
     static constexpr ZephSingletonAttribute Singleton{};

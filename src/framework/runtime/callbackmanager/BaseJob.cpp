@@ -58,8 +58,10 @@ void BaseJob::MoveNext(float delta, float unscaledDelta) {
     case WORKER_TYPE_REPEAT_CALL:
         CurrentDelay += step;
         if (CurrentDelay > Delay) {
+            const int version = Version;
             Call(CallbackHandler, MethodID, 0);
-            CurrentDelay = 0;
+            // The call may have ended this job and seen its record handed out again.
+            if (Version == version) CurrentDelay = 0;
         }
         return;
     case WORKER_TYPE_PERIODIC_CALL:

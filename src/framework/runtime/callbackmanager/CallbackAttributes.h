@@ -26,11 +26,15 @@ public:
 
     /// The one shared instance that stands for "no attribute given".
     static const CBClassAttribute& Default() {
-        static const CBClassAttribute shared;
+        static const CBClassAttribute shared = [] {
+            CBClassAttribute attribute;
+            attribute.isDefault = true;
+            return attribute;
+        }();
         return shared;
     }
 
-    bool IsDefault() const { return this == &Default(); }
+    bool IsDefault() const { return isDefault; }
 
     std::vector<std::string> GetGenericTypeParams() const {
         return GenericTypeParams.value_or(std::vector<std::string>{"T", "W"});
@@ -42,6 +46,9 @@ public:
     std::optional<std::vector<std::string>> GenericTypeParams;
     std::span<const std::uint8_t> DisableMethodOrder = DefaultDisableMethodOrder;
     std::span<const std::uint8_t> DestroyMethodOrder = DefaultDestroyMethodOrder;
+
+private:
+    bool isDefault = false;
 };
 
 /// Marks a method that a job calls.

@@ -10,13 +10,14 @@ Worker::Worker() {
 }
 
 BaseJob& Worker::GetJob() {
-    if (lastActiveIndex == Length) Add(std::make_unique<BaseJob>(*this));
+    if (firstAvailableIndex() == DEFAULT_INDEX) Add(std::make_unique<BaseJob>(*this));
     BaseJob& job = *Buffer[lastActiveIndex++];
     job.Reset();
     return job;
 }
 
 void Worker::Invoke(Runner runnerType) {
+    if (!isActive()) return;
     inPass = true;
     for (int i = 0; i < lastActiveIndex; ++i) {
         BaseJob& job = *Buffer[i];

@@ -10,6 +10,10 @@
 
 namespace Zeph {
 
+/// A function of two elements whose answer has exactly this type.
+template <class Function, class T, class Answer>
+concept Compares = std::same_as<std::invoke_result_t<Function, const T&, const T&>, Answer>;
+
 /// A packed, growable list whose storage is public: per-frame code walks `Buffer[0..Length)` with a plain index.
 template <class T>
 class BufferedList {
@@ -33,7 +37,15 @@ public:
 
     BufferedList() = default;
     explicit BufferedList(int capacity) : Buffer(std::max(capacity, 0)) {}
-    explicit BufferedList(std::span<const T> items) : Buffer(items.begin(), items.end()), Length(Capacity()) {}
+
+    /// A collection that knows its size gets a buffer of exactly that size.
+    template <std::ranges::input_range Collection>
+    explicit BufferedList(Collection&& collection) : Buffer(MinimumBufferSize) {
+        if constexpr (std::ranges::sized_range<Collection>) Buffer.resize(std::ranges::size(collection));
+        for (auto&& item : collection) {
+            Add(item);
+        }
+    }
 
     /// The bound is the capacity, not `Length`.
     T& operator[](int index) { return Buffer.at(index); }
@@ -109,14 +121,14 @@ public:
     }
 
     /// An unstable sort by a "comes before" test.
-    template <class Less = std::less<>>
-    requires std::same_as < std::invoke_result_t<Less, const T&, const T&>,
-    bool > void Sort(Less comparer = {}) { std::sort(Buffer.begin(), Buffer.begin() + Length, comparer); }
+    template <Compares<T, bool> Less = std::less<>>
+    void Sort(Less comparer = {}) {
+        std::sort(Buffer.begin(), Buffer.begin() + Length, comparer);
+    }
 
     /// A stable sort that allocates nothing, by a comparison that is positive for a pair out of order.
-    template <class Comparison>
-    requires std::same_as < std::invoke_result_t<Comparison, const T&, const T&>,
-    int > void Sort(Comparison comparer) {
+    template <Compares<T, int> Comparison>
+    void Sort(Comparison comparer) {
         for (bool swapped = true; swapped;) {
             swapped = false;
             for (int i = 1; i < Length; ++i) {

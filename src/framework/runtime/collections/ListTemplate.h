@@ -17,7 +17,7 @@ public:
     T& operator[](int index) { return array.at(index); }
 
     void Add(T item) {
-        if (size == Capacity()) SetCapacity(size == 0 ? DefaultCapacity : 2 * size);
+        if (size == Capacity()) SetCapacity(size == 0 ? _defaultCapacity : 2 * size);
         array[size++] = std::move(item);
     }
 
@@ -35,7 +35,7 @@ protected:
     int size = 0;
 
 private:
-    static constexpr int DefaultCapacity = 4;
+    static constexpr int _defaultCapacity = 4;
     static constexpr double WorthTrimmingBelow = 0.9;
 
     void SetCapacity(int capacity) {

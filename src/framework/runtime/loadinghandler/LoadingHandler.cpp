@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "framework/runtime/loadinghandler/IPreload.h"
+#include "framework/runtime/loadinghandler/PreloadScene.h"
 #include "framework/runtime/logging/ZephLogger.h"
 #include "framework/runtime/poolmanager/ListPool.h"
 #include "framework/runtime/routines/GameManager.h"
@@ -14,8 +15,9 @@ namespace {
 namespace EngineScenes = Engine::Scenes;
 
 struct State {
-    std::vector<IPreloadSingleton*> preloadSingletons;
-    std::vector<std::string> scenes;
+    std::vector<IPreloadSingleton*> s_IPreloadSingletons;
+    bool s_TriedLoadIPreloadSingletons = false;
+    std::vector<std::string> s_Scenes;
     bool isLoading = false;
 };
 
@@ -25,27 +27,23 @@ std::string_view ResolveLoadingString() {
     return LoadingSceneName;
 }
 
-void Report(const Ref<ILoadingGUI>& screen, float progress, std::string_view name = ResolveLoadingString()) {
+void Report(const Ref<ILoadingGUI>& screen, float progress, std::string_view name) {
     if (screen) screen->OnProgressChanged(progress, name);
 }
 
-/// Counts the preload components of one scene as they finish.
-struct PreloadScene {
-    void OnAsyncCompleted() {
-        ++LoadedAssets;
-        Report(Screen, 1.0f / static_cast<float>(TotalAssets));
+const std::vector<Ref<SceneObject>>& RootsOf(const Scene& scene) {
+    RootObjectCache.clear();
+    for (const auto& root : scene.Roots()) {
+        RootObjectCache.emplace_back(*root);
     }
-
-    int TotalAssets = 0;
-    int LoadedAssets = 0;
-    Ref<ILoadingGUI> Screen;
-};
+    return RootObjectCache;
+}
 
 /// Every T in the scene, on inactive objects too, in a list that the caller gives back to its pool.
 template <class T>
 std::shared_ptr<std::vector<T*>> Collect(const Scene& scene) {
     auto found = ListPool<T*>::Get();
-    for (const auto& root : scene.Roots()) {
+    for (const Ref<SceneObject>& root : RootsOf(scene)) {
         root->ForEachComponentInChildren<T>(true, [&found](T& component) { found->push_back(&component); });
     }
     return found;
@@ -64,14 +62,15 @@ Routine Preload(Ref<Scene> scene, Ref<ILoadingGUI> screen) {
     // Shared with the components, which may answer after this routine has failed.
     const auto progress = std::make_shared<PreloadScene>();
     progress->TotalAssets = static_cast<int>(components->size());
-    progress->Screen = screen;
+    progress->Name = ResolveLoadingString();
+    progress->OnProgressChanged = std::bind_front(Report, screen);
     for (IPreload* component : *components) {
         component->AsyncPreload([progress] { progress->OnAsyncCompleted(); });
     }
     ListPool<IPreload*>::Release(components);
 
     if (progress->TotalAssets == 0) co_await NextFrame();
-    while (progress->LoadedAssets < progress->TotalAssets) {
+    while (progress->KeepWaiting()) {
         co_await NextFrame();
     }
 }
@@ -79,11 +78,11 @@ Routine Preload(Ref<Scene> scene, Ref<ILoadingGUI> screen) {
 Routine LoadSceneAdditive(std::string name, Ref<ILoadingGUI> screen) {
     const Task<> load = EngineScenes::LoadAdditive(name);
     while (!load.IsDone()) {
-        Report(screen, 0);
+        Report(screen, 0, ResolveLoadingString());
         co_await NextFrame();
     }
     load.Result();
-    Report(screen, 1);
+    Report(screen, 1, ResolveLoadingString());
     co_await NextFrame();
 }
 
@@ -92,11 +91,15 @@ void Unload(const Scene& scene) {
     GameManager::OnSceneUnloaded(scene.BuildIndex());
 }
 
+void SceneLoaded(const Scene& scene) {
+    PreWarmSingletons(scene);
+    GameManager::OnSceneActivated(scene.BuildIndex());
+}
+
 Routine ActivateSceneRoutine(Ref<Scene> scene) {
     EngineScenes::SetActive(*scene);
     co_await NextFrame();
-    PreWarmSingletons(*scene);
-    GameManager::OnSceneActivated(scene->BuildIndex());
+    SceneLoaded(*scene);
 }
 
 /// Brings up the loading screen and takes the old scene away behind it.
@@ -106,7 +109,7 @@ Routine Init() {
     co_await LoadSceneAdditive(std::string(LoadingSceneName), nullptr);
 
     const Ref<Scene> loading = EngineScenes::Find(LoadingSceneName);
-    for (const auto& root : loading->Roots()) {
+    for (const Ref<SceneObject>& root : RootsOf(*loading)) {
         if (!Interface) Interface = root->GetComponent<ILoadingGUI>();
     }
     if (Interface) co_await Interface->Initialize();
@@ -120,8 +123,7 @@ Routine Init() {
 
 void ActiveSceneChanged(Scene& scene) {
     EngineScenes::SetActive(scene);
-    PreWarmSingletons(scene);
-    GameManager::OnSceneActivated(scene.BuildIndex());
+    SceneLoaded(scene);
     GameManager::OnSceneLoaded(scene.BuildIndex());
 }
 
@@ -129,10 +131,14 @@ Routine FinishScreen() {
     if (Interface) co_await Interface->OnFinish();
 }
 
-Routine Finishing() {
-    co_await FinishScreen();
+void OnFinished() {
     if (const Scene* loading = EngineScenes::Find(LoadingSceneName)) Unload(*loading);
     Lasting<State>().isLoading = false;
+}
+
+Routine Finishing() {
+    co_await FinishScreen();
+    OnFinished();
 }
 
 /// Asked before the old scene goes, so that a bad request leaves the game where it was.
@@ -174,20 +180,21 @@ bool IsLoading() {
 }
 
 std::span<IPreloadSingleton* const> IPreloadSingletons() {
-    return Lasting<State>().preloadSingletons;
+    return Lasting<State>().s_IPreloadSingletons;
 }
 
 void SetIPreloadSingletons(std::vector<IPreloadSingleton*> singletons) {
-    Lasting<State>().preloadSingletons = std::move(singletons);
+    Lasting<State>().s_IPreloadSingletons = std::move(singletons);
+    Lasting<State>().s_TriedLoadIPreloadSingletons = true;
 }
 
 std::span<const std::string> Scenes() {
-    return Lasting<State>().scenes;
+    return Lasting<State>().s_Scenes;
 }
 
 void SetScenes(std::vector<std::string> names) {
     EngineScenes::SetTable(names);
-    Lasting<State>().scenes = std::move(names);
+    Lasting<State>().s_Scenes = std::move(names);
 }
 
 Routine LoadingRoutine(int id) {

@@ -17,6 +17,8 @@ inline constexpr std::string_view LoadingSceneLanguageEntry = "loading";
 /// The loading screen of the running switch.
 inline Ref<ILoadingGUI> Interface;
 inline bool SaveBetweenSceneChange = true;
+/// The root objects of the scene that was searched last; every search fills this one list.
+inline std::vector<Ref<SceneObject>> RootObjectCache;
 
 /// True from inside `LoadLevel` until the loading screen has finished.
 bool IsLoading();

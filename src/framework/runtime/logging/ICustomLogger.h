@@ -7,6 +7,9 @@
 
 namespace Zeph {
 
+template <class T>
+concept NotText = !std::is_convertible_v<T, std::string_view>;
+
 /// A logger that can be plugged into code that wants one.
 class ICustomLogger {
 public:
@@ -17,12 +20,9 @@ public:
     virtual void LogError(std::string_view msg) = 0;
 
     // Any other value is logged as its text.
-    template <class T>
-    requires(!std::is_convertible_v<T, std::string_view>) void Log(const T& msg) { Log(ToText(msg)); }
-    template <class T>
-    requires(!std::is_convertible_v<T, std::string_view>) void LogWarning(const T& msg) { LogWarning(ToText(msg)); }
-    template <class T>
-    requires(!std::is_convertible_v<T, std::string_view>) void LogError(const T& msg) { LogError(ToText(msg)); }
+    void Log(const NotText auto& msg) { Log(ToText(msg)); }
+    void LogWarning(const NotText auto& msg) { LogWarning(ToText(msg)); }
+    void LogError(const NotText auto& msg) { LogError(ToText(msg)); }
 };
 
 } // namespace Zeph

@@ -9,10 +9,12 @@ namespace Zeph {
 template <class T>
 class BufferedListPool : public SharedListPool<BufferedList<T>> {
 public:
-    /// An empty list, with room for `minLength` elements if that is given.
-    static std::shared_ptr<BufferedList<T>> Get(int minLength = 0) {
-        auto list = SharedListPool<BufferedList<T>>::Get();
-        if (minLength > 0) list->MakeLargerThan(minLength);
+    using SharedListPool<BufferedList<T>>::Get;
+
+    /// An empty list with room for `minLength` elements.
+    static std::shared_ptr<BufferedList<T>> Get(int minLength) {
+        auto list = Get();
+        list->MakeLargerThan(minLength);
         return list;
     }
 };
@@ -25,13 +27,15 @@ public:
 
     /// The largest list, empty.
     static List Get() {
-        Pool& pool = Lasting<Pool>();
-        return pool.Length > 0 ? pool.Pop() : std::make_shared<BufferedList<T>>();
+        Pool& pool = s_BufferedListPool();
+        List list = pool.Length > 0 ? pool.Pop() : std::make_shared<BufferedList<T>>();
+        list->Length = 0;
+        return list;
     }
 
     /// The smallest list that fits, else the largest one grown; it holds `minLength` default values.
     static List Get(int minLength) {
-        Pool& pool = Lasting<Pool>();
+        Pool& pool = s_BufferedListPool();
         List list;
         if (const int fit = FirstLargerThan(minLength - 1); fit < pool.Length) {
             list = pool[fit];
@@ -40,7 +44,7 @@ public:
             list = Get();
             list->MakeLargerThan(minLength);
         }
-        list->Length = minLength;
+        list->Length = std::max(minLength, 0);
         return list;
     }
 
@@ -48,17 +52,21 @@ public:
     static void Release(List list) {
         if (!list || list->Capacity() == 0) return;
         list->Clear();
-        const int place = FirstLargerThan(list->Capacity());
-        Lasting<Pool>().Insert(place, std::move(list));
+        list->Length = list->Capacity();
+        const int place = FirstLargerThan(list->Length);
+        s_BufferedListPool().Insert(place, std::move(list));
     }
 
 private:
+    /// While a list is in here, its `Length` records its capacity.
     struct Pool : BufferedList<List> {};
 
+    static Pool& s_BufferedListPool() { return Lasting<Pool>(); }
+
     static int FirstLargerThan(int capacity) {
-        const Pool& pool = Lasting<Pool>();
+        const Pool& pool = s_BufferedListPool();
         int index = 0;
-        while (index < pool.Length && pool[index]->Capacity() <= capacity) {
+        while (index < pool.Length && pool[index]->Length <= capacity) {
             ++index;
         }
         return index;

@@ -9,22 +9,24 @@ namespace Zeph {
 template <class List>
 class SharedListPool {
 public:
-    static std::shared_ptr<List> Get() { return Lasting<Pool>().Get(); }
+    static std::shared_ptr<List> Get() { return s_ListPool().Get(); }
 
     /// A null list is ignored.
     static void Release(std::shared_ptr<List> list) {
-        if (list) Lasting<Pool>().Release(std::move(list));
+        if (list) s_ListPool().Release(std::move(list));
     }
 
-    static int ActiveCount() { return Lasting<Pool>().countActive(); }
-    static int InactiveCount() { return Lasting<Pool>().countInactive(); }
-    static int Count() { return Lasting<Pool>().countAll(); }
-    static void Clear() { Lasting<Pool>().Clear(); }
+    static int ActiveCount() { return s_ListPool().countActive(); }
+    static int InactiveCount() { return s_ListPool().countInactive(); }
+    static int Count() { return s_ListPool().countAll(); }
+    static void Clear() { s_ListPool().Clear(); }
 
 private:
     struct Pool : ObjectPool<List> {
         Pool() : ObjectPool<List>(nullptr, Empty) {}
     };
+
+    static Pool& s_ListPool() { return Lasting<Pool>(); }
 
     static void Empty(List& list) {
         if constexpr (requires { list.clear(); }) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Errors.h"
 #include "framework/runtime/logging/ZephLogger.h"
 
 #include <functional>
@@ -23,44 +24,45 @@ public:
         : ObjectPool([] { return std::make_shared<T>(); }, std::move(actionOnGet), std::move(actionOnRelease)) {}
 
     ObjectPool(std::function<Item()> actionOnCreate, Action actionOnGet, Action actionOnRelease)
-        : actionOnCreate(std::move(actionOnCreate)), actionOnGet(std::move(actionOnGet)),
-          actionOnRelease(std::move(actionOnRelease)) {}
+        : m_ActionOnCreate(std::move(actionOnCreate)), m_ActionOnGet(std::move(actionOnGet)),
+          m_ActionOnRelease(std::move(actionOnRelease)) {}
 
     Item Get() {
         Item item;
-        if (stack.empty()) {
-            item = actionOnCreate();
+        if (m_Stack.empty()) {
+            item = m_ActionOnCreate();
             ++made;
         } else {
-            item = std::move(stack.back());
-            stack.pop_back();
+            item = std::move(m_Stack.back());
+            m_Stack.pop_back();
         }
-        if (actionOnGet) actionOnGet(*item);
+        if (m_ActionOnGet) m_ActionOnGet(*item);
         return item;
     }
 
     /// Each item is given back once for each `Get`; only an immediate repeat is noticed.
     void Release(Item element) {
-        if (!stack.empty() && stack.back() == element) ZephLogger::LogError(DoubleReleaseError);
-        if (actionOnRelease) actionOnRelease(*element);
-        stack.push_back(std::move(element));
+        if (!element) throw NullReferenceError("There is no item to release.");
+        if (!m_Stack.empty() && m_Stack.back() == element) ZephLogger::LogError(DoubleReleaseError);
+        if (m_ActionOnRelease) m_ActionOnRelease(*element);
+        m_Stack.push_back(std::move(element));
     }
 
     /// Drops the free items and forgets those that are out.
     void Clear() {
-        stack.clear();
+        m_Stack.clear();
         made = 0;
     }
 
     int countAll() const { return made; }
     int countActive() const { return made - countInactive(); }
-    int countInactive() const { return static_cast<int>(stack.size()); }
+    int countInactive() const { return static_cast<int>(m_Stack.size()); }
 
 private:
-    std::vector<Item> stack;
-    std::function<Item()> actionOnCreate;
-    Action actionOnGet;
-    Action actionOnRelease;
+    std::vector<Item> m_Stack;
+    std::function<Item()> m_ActionOnCreate;
+    Action m_ActionOnGet;
+    Action m_ActionOnRelease;
     int made = 0;
 };
 

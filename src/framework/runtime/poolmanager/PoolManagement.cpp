@@ -1,20 +1,19 @@
 #include "framework/runtime/poolmanager/PoolManagement.h"
 
 #include "engine/scene/Templates.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/runtime/poolmanager/SceneObjectPool.h"
 
 namespace Zeph::PoolManagement::ObjectPool {
 namespace {
 
 struct Caches {
-    /// By resource path, with null for a path that has no template.
-    std::map<std::string, Ref<SceneObject>, std::less<>> cachedSceneObjects;
-    /// By the name of the template.
-    std::map<std::string, SimpleSceneObjectPool> pooledObjects;
+    std::map<std::string, Ref<SceneObject>, std::less<>> templates;
+    std::map<std::string, SimpleSceneObjectPool> pools;
 };
 
 SimpleSceneObjectPool& PoolOf(const SceneObject& original) {
-    return Lasting<Caches>().pooledObjects[original.Name];
+    return pooledObjects()[original.Name];
 }
 
 const SceneObject& RequireTemplate(std::string_view path) {
@@ -28,8 +27,9 @@ SceneObject& SpawnUnder(Source source, Transform* parent, bool keepWorldPose, Ve
     copy.GetTransform().SetParent(parent, keepWorldPose);
     copy.GetTransform().SetPosition(position);
     copy.GetTransform().SetLocalRotation(rotation);
-    if (!entry->PoolInterface)
+    if (!entry->PoolInterface) {
         throw NullReferenceError(Format("\"{0}\" has no component for pool events.", source.Name));
+    }
     entry->PoolInterface->Reset(entry);
     return copy;
 }
@@ -38,8 +38,16 @@ SceneObject& SpawnUnder(Source source, Transform* parent, bool keepWorldPose, Ve
 
 Source::Source(std::string_view path) : Template(RequireTemplate(path)), Name(path) {}
 
+std::map<std::string, Ref<SceneObject>, std::less<>>& cachedSceneObjects() {
+    return Lasting<Caches>().templates;
+}
+
+std::map<std::string, SimpleSceneObjectPool>& pooledObjects() {
+    return Lasting<Caches>().pools;
+}
+
 SceneObject* GetSceneObject(std::string_view path) {
-    auto& cache = Lasting<Caches>().cachedSceneObjects;
+    auto& cache = cachedSceneObjects();
     auto found = cache.find(path);
     if (found == cache.end()) found = cache.emplace(path, Templates::Find(path)).first;
     return found->second.Get();
@@ -66,6 +74,9 @@ SceneObject& Spawn(Source source, Transform* parent, Vector3 position, Quaternio
 }
 
 SceneObject& SpawnUI(Source source, Transform* parent, Vector3 position, Quaternion rotation) {
+    if (!source.Template.GetComponent<RectTransform>()) {
+        throw NullReferenceError(Format("\"{0}\" has no RectTransform.", source.Name));
+    }
     return SpawnUnder(source, parent, true, position, rotation);
 }
 
@@ -78,7 +89,7 @@ std::shared_ptr<PooledSceneObject> GetPooledSceneObject(const SceneObject& origi
 }
 
 void ClearCache() {
-    for (auto& [name, pool] : Lasting<Caches>().pooledObjects) {
+    for (auto& [name, pool] : pooledObjects()) {
         pool.ClearCache();
     }
 }

@@ -2,6 +2,12 @@
 
 #include "framework/runtime/poolmanager/PooledObject.h"
 
+#include <map>
+
+namespace Zeph::PoolManagement {
+class SimpleSceneObjectPool;
+}
+
 /// Spawns copies of templates and keeps them for reuse, in one pool for each template name. The forms with a type give
 /// the copy's first component of that type, or null.
 namespace Zeph::PoolManagement::ObjectPool {
@@ -20,6 +26,11 @@ struct Source {
 
 inline constexpr Quaternion baseQuaternion{1, 0, 0, 0};
 
+/// The templates by resource path, with null for a path that has none.
+std::map<std::string, Ref<SceneObject>, std::less<>>& cachedSceneObjects();
+/// The pools by the names of their templates.
+std::map<std::string, SimpleSceneObjectPool>& pooledObjects();
+
 /// The template of that path, which is loaded once; null when there is none.
 SceneObject* GetSceneObject(std::string_view path);
 
@@ -30,7 +41,7 @@ SceneObject& Instantiate(Source source, Vector3 position, Quaternion rotation = 
 /// A pooled copy at a world position, with a rotation relative to its parent. Its `IPoolEvents` hears `Reset`.
 SceneObject& Spawn(Source source, Vector3 position);
 SceneObject& Spawn(Source source, Transform* parent, Vector3 position, Quaternion rotation = baseQuaternion);
-/// As `Spawn`, but the copy keeps its size in the world when it gets its parent.
+/// As `Spawn`, for a template with a RectTransform; the copy keeps its size in the world when it gets its parent.
 SceneObject& SpawnUI(Source source, Transform* parent, Vector3 position, Quaternion rotation);
 
 /// Sees to it that at least that many free copies wait.

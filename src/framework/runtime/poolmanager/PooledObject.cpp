@@ -18,19 +18,4 @@ void SortablePooledObjectBase::FinalizeObject() {
     OnFinalizeObject();
 }
 
-PooledSceneObject::PooledSceneObject(SceneObject& copy, ISortable& sortable, int index)
-    : SortablePooledObjectBase(index), sceneObject(copy) {
-    PoolInterface = copy.GetComponent<IPoolEvents>();
-    SortInterface = sortable;
-}
-
-void PooledSceneObject::OnReuse() {
-    Activate();
-    sceneObject->SetActive(true);
-}
-
-void PooledSceneObject::OnDespawn(bool safe) {
-    if (sceneObject || !safe) sceneObject->SetActive(false);
-}
-
 } // namespace Zeph::PoolManagement

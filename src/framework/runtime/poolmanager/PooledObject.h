@@ -67,20 +67,34 @@ private:
     bool InUse = false;
 };
 
-/// The entry of a copy that is active while it is in use.
-class PooledSceneObject : public SortablePooledObjectBase {
+/// Gives a kind of entry a copy, which is active while the entry is in use.
+template <class Base>
+class SceneObjectEntry : public Base {
 public:
-    PooledSceneObject(SceneObject& copy, ISortable& sortable, int index);
+    SceneObjectEntry(SceneObject& copy, ISortable& sortable, int index) : Base(index), sceneObject(copy) {
+        this->PoolInterface = copy.GetComponent<IPoolEvents>();
+        this->SortInterface = sortable;
+    }
 
-    void OnReuse() override;
+    void OnReuse() override {
+        Base::OnReuse();
+        sceneObject->SetActive(true);
+    }
+
     void OnPrecache() override { sceneObject->SetActive(false); }
 
     Ref<SceneObject> sceneObject;
 
 protected:
-    void OnDespawn(bool safe) override;
+    void OnDespawn(bool safe) override {
+        if (sceneObject || !safe) sceneObject->SetActive(false);
+    }
+
     void OnFinalizeObject() override { sceneObject = nullptr; }
 };
+
+/// The entry of the pool manager's pools.
+using PooledSceneObject = SceneObjectEntry<SortablePooledObjectBase>;
 
 } // namespace Zeph::PoolManagement
 

@@ -5,13 +5,21 @@
 namespace Zeph::PoolManagement {
 
 /// An entry that also names its pool-events component in a form that the engine can store.
-class SerializablePooledSceneObject : public PooledSceneObject {
+class SerializablePooledObjectBase : public SortablePooledObjectBase {
 public:
-    SerializablePooledSceneObject(SceneObject& copy, ISortable& sortable, int index)
-        : PooledSceneObject(copy, sortable, index), PoolInterfaceObject(PoolInterface.As<Component>()),
-          transform(copy.GetTransform()) {}
+    using SortablePooledObjectBase::SortablePooledObjectBase;
 
     Ref<Component> PoolInterfaceObject;
+};
+
+/// Such an entry for a copy of a scene object.
+class SerializablePooledSceneObject : public SceneObjectEntry<SerializablePooledObjectBase> {
+public:
+    SerializablePooledSceneObject(SceneObject& copy, ISortable& sortable, int index)
+        : SceneObjectEntry(copy, sortable, index), transform(copy.GetTransform()) {
+        PoolInterfaceObject = PoolInterface.As<Component>();
+    }
+
     Ref<Transform> transform;
 };
 
@@ -104,6 +112,7 @@ private:
     bool isInitialized = false;
 };
 
+/// Such a pool with the plain entries.
 class SerializeableSceneObjectPool final : public SerializableSceneObjectPoolTemplate<SerializablePooledSceneObject> {
 public:
     static constexpr std::string_view TypeName = "SerializeableSceneObjectPool";

@@ -5,22 +5,23 @@
 namespace Zeph {
 
 void TemplatePool::Release(SceneObject& element) {
-    if (!stack.empty() && stack.back() == &element) ZephLogger::LogError(DoubleReleaseError);
-    stack.push_back(element);
-    if (const auto listed = std::find(inUse.begin(), inUse.end(), &element); listed != inUse.end()) inUse.erase(listed);
+    if (!m_Stack.empty() && m_Stack.back() == &element) ZephLogger::LogError(DoubleReleaseError);
+    m_Stack.push_back(element);
+    if (const auto listed = std::find(m_InUseStack.begin(), m_InUseStack.end(), &element); listed != m_InUseStack.end())
+        m_InUseStack.erase(listed);
     element.SetActive(false);
 }
 
 void TemplatePool::Reset() {
     Init();
-    for (const Ref<SceneObject>& copy : std::exchange(inUse, {})) {
+    for (const Ref<SceneObject>& copy : std::exchange(m_InUseStack, {})) {
         copy->SetActive(false);
-        stack.push_back(copy);
+        m_Stack.push_back(copy);
     }
 }
 
 void TemplatePool::Init() {
-    if (!std::exchange(initialized, true) && Template) Release(*Template);
+    if (!std::exchange(_initialized, true) && Template) Release(*Template);
 }
 
 SceneObject& TemplatePool::CreateNew() {
@@ -31,12 +32,12 @@ SceneObject& TemplatePool::CreateNew() {
 
 SceneObject& TemplatePool::Take() {
     Init();
-    if (stack.empty()) stack.push_back(CreateNew());
-    SceneObject& copy = *stack.back();
-    stack.pop_back();
+    if (m_Stack.empty()) m_Stack.push_back(CreateNew());
+    SceneObject& copy = *m_Stack.back();
+    m_Stack.pop_back();
 
     copy.GetTransform().SetAsLastSibling();
-    inUse.push_back(copy);
+    m_InUseStack.push_back(copy);
     copy.SetActive(true);
     return copy;
 }

@@ -22,11 +22,11 @@ public:
     /// Takes back every copy that is out.
     void Reset();
 
-    const std::vector<Ref<SceneObject>>& GetUsedElements() const { return inUse; }
+    const std::vector<Ref<SceneObject>>& GetUsedElements() const { return m_InUseStack; }
     /// The template is not counted as a copy.
     int countAll() const { return made; }
     int countActive() const { return made - countInactive(); }
-    int countInactive() const { return static_cast<int>(stack.size()); }
+    int countInactive() const { return static_cast<int>(m_Stack.size()); }
 
     Ref<SceneObject> Template;
 
@@ -35,9 +35,9 @@ private:
     SceneObject& CreateNew();
     SceneObject& Take();
 
-    std::vector<Ref<SceneObject>> stack;
-    std::vector<Ref<SceneObject>> inUse;
-    bool initialized = false;
+    std::vector<Ref<SceneObject>> m_Stack;
+    std::vector<Ref<SceneObject>> m_InUseStack;
+    bool _initialized = false;
     int made = 0;
 };
 

@@ -31,6 +31,7 @@ StopwatchProfiler* GetAndStartProfiler(const std::string& name) {
 }
 
 void StopProfiler() {
+    if (DoNotProfile) return;
     if (StopwatchProfiler* profiler = StopwatchProfiler::Innermost()) profiler->Stop();
 }
 

@@ -36,8 +36,8 @@ float BaseInvoker::currentTime() const {
     return Time::RealTime();
 }
 
-float BaseInvoker::FrameDelta() const {
-    return Time::UnscaledDeltaTime();
+Routine BaseInvoker::InvokeEnumerator(float delay) {
+    return CountDown(delay, Time::UnscaledDeltaTime);
 }
 
 void BaseInvoker::InvokeFinished() {
@@ -48,9 +48,9 @@ void BaseInvoker::InvokeFinished() {
     if (!MethodList.empty()) Refresh();
 }
 
-Routine BaseInvoker::InvokeEnumerator(float delay) {
+Routine BaseInvoker::CountDown(float delay, float (*frameDelta)()) {
     for (float waited = 0; waited < delay;) {
-        waited += FrameDelta();
+        waited += frameDelta();
         co_await NextFrame();
     }
     InvokeFinished();
@@ -68,8 +68,8 @@ float ScaledInvoker::currentTime() const {
     return Time::GameTime();
 }
 
-float ScaledInvoker::FrameDelta() const {
-    return Time::DeltaTime();
+Routine ScaledInvoker::InvokeEnumerator(float delay) {
+    return CountDown(delay, Time::DeltaTime);
 }
 
 } // namespace Zeph

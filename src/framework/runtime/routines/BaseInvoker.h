@@ -29,11 +29,12 @@ public:
 
 protected:
     virtual float currentTime() const;
-    virtual float FrameDelta() const;
+    /// Waits out one delay on the queue's clock and fires the head.
+    virtual Routine InvokeEnumerator(float delay);
+    Routine CountDown(float delay, float (*frameDelta)());
     void InvokeFinished();
 
 private:
-    Routine InvokeEnumerator(float delay);
     void DelayFixer();
 
     float invokeStart = 0;
@@ -56,7 +57,7 @@ public:
 
 protected:
     float currentTime() const override;
-    float FrameDelta() const override;
+    Routine InvokeEnumerator(float delay) override;
 };
 
 } // namespace Zeph

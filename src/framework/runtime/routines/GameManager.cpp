@@ -53,6 +53,12 @@ std::optional<float> GameManager::GetTimeScaleModifier(int key) {
     return std::nullopt;
 }
 
+void GameManager::GetTimeScaleModifier(int key, bool& hasValue, float& value) {
+    const std::optional<float> factor = GetTimeScaleModifier(key);
+    hasValue = factor.has_value();
+    value = factor.value_or(0);
+}
+
 float GameManager::CurrentTimeScale() {
     float product = 1;
     for (const auto& [key, value] : Instance().TimeScaleModifiers) {
@@ -85,6 +91,15 @@ void GameManager::LerpTimeModifier(int id, float from, float to, float delay, Ac
     self.LerpTimeInternalToken.Cancel();
     self.LerpTimeInternalToken =
         CallbackManager::PeriodicCallbackPersistent(&self, MID_LERP_TIME_INTERNAL, MID_ON_LERP_TIME_END, delay);
+}
+
+void GameManager::LerpTimeInternal(float delta) const {
+    ChangeTimeScaleModifier(LerpTimeID, Lerp(LerpTimeFrom, LerpTimeTo, delta));
+}
+
+void GameManager::OnLerpTimeEnd() {
+    // Taken out first, because it may start the next lerp.
+    if (const Action onFinish = std::exchange(LerpTimeFinishAction, nullptr)) onFinish();
 }
 
 void GameManager::Pause() {
@@ -170,15 +185,15 @@ Routine GameManager::BulletTimeEnumerator(float startScale, float targetScale, f
 }
 
 void GameManager::FrameEnumerator(float duration, TimeAction action) {
-    RoutineHandler::Run(FrameEnumeratorImpl(duration, std::move(action)));
+    Instance().frameEnumerator = RoutineHandler::Run(FrameEnumeratorImpl(duration, std::move(action)));
 }
 
 void GameManager::ScaledFrameEnumerator(float duration, TimeAction action) {
-    RoutineHandler::Run(ScaledFrameEnumeratorImpl(duration, std::move(action)));
+    Instance().scaledframeEnumerator = RoutineHandler::Run(ScaledFrameEnumeratorImpl(duration, std::move(action)));
 }
 
 void GameManager::BackwardFrameEnumerator(float duration, TimeAction action) {
-    RoutineHandler::Run(BackwardFrameEnumeratorImpl(duration, std::move(action)));
+    Instance().backwardFrameEnumerator = RoutineHandler::Run(BackwardFrameEnumeratorImpl(duration, std::move(action)));
 }
 
 Routine GameManager::FrameEnumeratorImpl(float duration, TimeAction action) {
@@ -200,13 +215,10 @@ Routine GameManager::BackwardFrameEnumeratorImpl(float duration, TimeAction acti
 
 void GameManager::OnCallback(int methodID, float time) {
     switch (methodID) {
-    case MID_LERP_TIME_INTERNAL: return ChangeTimeScaleModifier(LerpTimeID, Lerp(LerpTimeFrom, LerpTimeTo, time));
-    case MID_ON_LERP_TIME_END:
-        // Taken out first, because it may start the next lerp.
-        if (const Action onFinish = std::exchange(LerpTimeFinishAction, nullptr)) onFinish();
-        return;
-    case MID_SET_PAUSE_MODIFIER: return ChangeTimeScaleModifier(MODIFIER_PAUSE, time);
-    case MID_ON_PAUSE_MODIFIER_END: return RemoveTimeScaleModifier(MODIFIER_PAUSE);
+    case MID_LERP_TIME_INTERNAL: return LerpTimeInternal(time);
+    case MID_ON_LERP_TIME_END: return OnLerpTimeEnd();
+    case MID_SET_PAUSE_MODIFIER: return SetPauseModifier(time);
+    case MID_ON_PAUSE_MODIFIER_END: return OnPauseModifierEnd();
     }
 }
 

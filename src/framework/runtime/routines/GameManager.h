@@ -27,6 +27,7 @@ public:
     static void ChangeTimeScaleModifier(int key, float value) { AddTimeScaleModifier(key, value); }
     static void RemoveTimeScaleModifier(int key);
     static std::optional<float> GetTimeScaleModifier(int key);
+    static void GetTimeScaleModifier(int key, bool& hasValue, float& value);
     static float CurrentTimeScale();
     static void UpdateTimeScale(float mod = 1);
     /// Removes every factor. A running lerp or bullet time goes on.
@@ -102,6 +103,17 @@ private:
     static Routine BulletTimeEnumerator(float startScale, float targetScale, float fadeDuration, float duration,
                                         TimeAction action, Action onFinish);
 
+    static void LoadWithID(int id);
+    static void LoadWithName(std::string name);
+    static void LoadWithIDs(std::vector<int> ids);
+    static void LoadWithNames(std::vector<std::string> names);
+    static void HandleInterfaces();
+
+    void LerpTimeInternal(float delta) const;
+    void OnLerpTimeEnd();
+    static void SetPauseModifier(float delta) { ChangeTimeScaleModifier(MODIFIER_PAUSE, delta); }
+    static void OnPauseModifierEnd() { RemoveTimeScaleModifier(MODIFIER_PAUSE); }
+
     /// A handful of keys at most, so a list serves, and changing it allocates nothing.
     std::vector<std::pair<int, float>> TimeScaleModifiers;
     int LerpTimeID = 0;
@@ -109,6 +121,8 @@ private:
     float LerpTimeTo = 0;
     Action LerpTimeFinishAction;
     RoutineHandle bulletRoutine;
+    /// The frame counter of each kind that was started last.
+    RoutineHandle frameEnumerator, scaledframeEnumerator, backwardFrameEnumerator;
 };
 
 } // namespace Zeph

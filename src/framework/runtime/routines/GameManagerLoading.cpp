@@ -19,6 +19,10 @@ struct LoadEvents {
 
 void GameManager::LoadLevel(int id) {
     OnLevelLoadStarted()();
+    LoadWithID(id);
+}
+
+void GameManager::LoadWithID(int id) {
     NextScene.reset();
     NextSceneID = id;
     IsMultiple = false;
@@ -27,6 +31,10 @@ void GameManager::LoadLevel(int id) {
 
 void GameManager::LoadLevel(std::string name) {
     OnLevelLoadStarted()();
+    LoadWithName(std::move(name));
+}
+
+void GameManager::LoadWithName(std::string name) {
     NextScene = name;
     NextSceneID = -1;
     IsMultiple = false;
@@ -35,6 +43,10 @@ void GameManager::LoadLevel(std::string name) {
 
 void GameManager::LoadLevel(std::vector<int> ids) {
     OnLevelLoadStarted()();
+    LoadWithIDs(std::move(ids));
+}
+
+void GameManager::LoadWithIDs(std::vector<int> ids) {
     NextScenes.reset();
     NextScenesID = ids;
     IsMultiple = true;
@@ -43,6 +55,10 @@ void GameManager::LoadLevel(std::vector<int> ids) {
 
 void GameManager::LoadLevel(std::vector<std::string> names) {
     OnLevelLoadStarted()();
+    LoadWithNames(std::move(names));
+}
+
+void GameManager::LoadWithNames(std::vector<std::string> names) {
     NextScenesID.reset();
     NextScenes = names;
     IsMultiple = true;
@@ -55,10 +71,14 @@ void GameManager::ReloadLevel() {
     LoadLevel(NextScenesID.value());
 }
 
-// These four run inside a switch, which a listener that throws must not bring to a halt.
+// The listeners below are told inside a switch, which one that throws must not bring to a halt.
+
+void GameManager::HandleInterfaces() {
+    Guarded(OnBeforeLevelLoaded());
+}
 
 void GameManager::BetweenSceneLoad(bool /*saveStorageManager*/) {
-    Guarded(OnBeforeLevelLoaded());
+    HandleInterfaces();
     Resources::ReleaseUnused();
     SetDefault();
 }

@@ -8,8 +8,8 @@
 namespace Zeph::AssemblyTypeResolver {
 
 const TypeList& TryToGetTypes(const Assembly& assembly) {
-    static std::map<std::string, TypeList> cachedTypes;
-    const auto [entry, isNew] = cachedTypes.try_emplace(assembly.FullName);
+    static std::map<std::string, TypeList> CachedTypes;
+    const auto [entry, isNew] = CachedTypes.try_emplace(assembly.FullName);
     try {
         if (isNew) entry->second = assembly.GetTypes();
     } catch (const std::exception&) {

@@ -9,19 +9,19 @@
 namespace Zeph::SourceFileAnalyzer {
 
 const std::string& FileDescriptor::FileContent() const {
-    if (!fileContent) fileContent = FileHelper::ReadAllText(FilePath);
-    return *fileContent;
+    if (!s_FileContent) s_FileContent = FileHelper::ReadAllText(FilePath);
+    return *s_FileContent;
 }
 
 const std::vector<FileDescriptor>& SourceFiles() {
-    static const std::vector<FileDescriptor> sourceFiles = [] {
+    static const std::vector<FileDescriptor> s_SourceFiles = [] {
         std::vector<FileDescriptor> found;
         for (const FileInfo& file : DirectoryHelper::GetFiles(PathHelper::AssetFolder())) {
             if (file.Extension == ".cpp" || file.Extension == ".h") found.emplace_back(file.FullName);
         }
         return found;
     }();
-    return sourceFiles;
+    return s_SourceFiles;
 }
 
 bool IsStringUsedInFile(std::span<const FileDescriptor> sourcesFiles, std::string_view findMe,

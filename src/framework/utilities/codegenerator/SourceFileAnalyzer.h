@@ -18,7 +18,7 @@ public:
     std::string FilePath;
 
 private:
-    mutable std::optional<std::string> fileContent;
+    mutable std::optional<std::string> s_FileContent;
 };
 
 /// The .cpp and .h files under the application's data folder, as they were at the first call.

@@ -5,8 +5,8 @@
 namespace Zeph {
 
 const TypeMetadata& TypeMetadata::Get(const TypeInfo& type) {
-    static std::map<const TypeInfo*, TypeMetadata> cache;
-    return cache.try_emplace(&type, &type).first->second;
+    static std::map<const TypeInfo*, TypeMetadata> Cache;
+    return Cache.try_emplace(&type, &type).first->second;
 }
 
 const TypeInfo& TypeMetadata::Described() const {
@@ -135,8 +135,9 @@ const TypeMetadata& TypeMetadata::GetSecondGenericArgument() const {
 }
 
 Sequence<const TypeMetadata*> TypeMetadata::GetGenericArguments() const {
-    for (const TypeInfo* argument : TypeExtension::GetGenericArguments(Described()))
+    for (const TypeInfo* argument : TypeExtension::GetGenericArguments(Described())) {
         co_yield &Get(*argument);
+    }
 }
 
 } // namespace Zeph

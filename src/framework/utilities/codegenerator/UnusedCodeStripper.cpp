@@ -27,8 +27,9 @@ std::string Members(const UnusedCodeStripperContext& context, bool used, int lev
     std::ranges::stable_sort(codes, [](auto& a, auto& b) { return Unicode::Compare(a.SortKey, b.SortKey) < 0; });
 
     std::string text;
-    for (const UnusedCodeHelper& code : codes)
+    for (const UnusedCodeHelper& code : codes) {
         AppendLineUnix(text, StringExtension::GetIndent(level) + code.Line);
+    }
     return text;
 }
 

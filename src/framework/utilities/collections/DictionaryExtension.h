@@ -113,8 +113,9 @@ Map FindAll(const Map& dictionary, Predicate match) {
 template <std::ranges::input_range R, class Selector>
 ElementOf<R> Max(R&& source, Selector keyOf) {
     std::vector<ElementOf<R>> elements;
-    for (auto&& element : source)
+    for (auto&& element : source) {
         elements.push_back(element);
+    }
     return RangeExtension::MaxValue(elements, keyOf);
 }
 

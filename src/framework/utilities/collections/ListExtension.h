@@ -122,8 +122,9 @@ bool TryAdd(std::vector<T>& list, const std::type_identity_t<T>& item) {
 template <Indexable R, class Selector>
 std::vector<SelectedOf<R, Selector>> SelectDistinct(const R& list, Selector selector) {
     std::vector<SelectedOf<R, Selector>> seen;
-    for (const auto& element : list)
+    for (const auto& element : list) {
         TryAdd(seen, std::invoke(selector, element));
+    }
     return seen;
 }
 

@@ -132,8 +132,9 @@ template <Indexable R, class Selector = std::identity>
 SelectedOf<R, Selector> Max(const R& range, Selector selector = {}) {
     if (std::ranges::empty(range)) return -1;
     auto best = std::invoke(selector, At(range, 0));
-    for (int i = 1; i < SizeOf(range); ++i)
+    for (int i = 1; i < SizeOf(range); ++i) {
         best = std::max(best, std::invoke(selector, At(range, i)));
+    }
     return best;
 }
 
@@ -199,8 +200,9 @@ template <Indexable R>
 std::string ToStringFull(const R& range, std::string_view separator = ", ") {
     if (std::ranges::empty(range)) return "[]";
     std::string text = ToText(At(range, 0));
-    for (int i = 1; i < SizeOf(range); ++i)
+    for (int i = 1; i < SizeOf(range); ++i) {
         text.append(separator).append(ToText(At(range, i)));
+    }
     return text;
 }
 

@@ -1,13 +1,10 @@
 #include "framework/utilities/diagnostics/DebugHelper.h"
 
 #include "engine/base/Errors.h"
-#include "engine/base/Lasting.h"
 #include "framework/runtime/logging/ZephLogger.h"
 #include "framework/runtime/profiling/Stopwatch.h"
 #include "framework/utilities/collections/ListExtension.h"
 #include "framework/utilities/text/StringExtension.h"
-
-#include <map>
 
 #include <malloc.h>
 
@@ -15,13 +12,6 @@ namespace Zeph::DebugHelper {
 namespace {
 
 constexpr int DeepestKnownFrame = 2;
-
-struct Timings {
-    std::vector<float> Ticks;
-    std::vector<float> Milliseconds;
-};
-
-using Groups = std::map<std::string, Timings>;
 
 Stopwatch Measure(const Action& method) {
     Stopwatch stopwatch;
@@ -74,17 +64,15 @@ std::int64_t TimeMethodTickWithGC(const Action& method) {
 
 void TimeMethod(const Action& method, const std::string& group) {
     const Stopwatch stopwatch = Measure(method);
-    Timings& timings = Lasting<Groups>()[group];
-    timings.Ticks.push_back(static_cast<float>(stopwatch.ElapsedTicks()));
-    timings.Milliseconds.push_back(static_cast<float>(WholeMilliseconds(stopwatch)));
+    Ticks[group].push_back(static_cast<float>(stopwatch.ElapsedTicks()));
+    Milliseconds[group].push_back(static_cast<float>(WholeMilliseconds(stopwatch)));
 }
 
 void TimeMethodLog(const std::string& group) {
-    if (!Lasting<Groups>().contains(group)) return ZephLogger::Log("Invalid group");
-    const Timings& timings = Lasting<Groups>().at(group);
-    ZephLogger::LogFormat("{0}: Count: {1}", group, timings.Ticks.size());
-    LogSummary("Ticks", timings.Ticks);
-    LogSummary("Milliseconds", timings.Milliseconds);
+    if (!Ticks.contains(group)) return ZephLogger::Log("Invalid group");
+    ZephLogger::LogFormat("{0}: Count: {1}", group, Ticks[group].size());
+    LogSummary("Ticks", Ticks[group]);
+    LogSummary("Milliseconds", Milliseconds[group]);
 }
 
 void TimeMethodLog(const Action& method, const std::string& debugMessage) {
@@ -116,7 +104,8 @@ int GetLineNumber(int stackBack, CallSite caller) {
 }
 
 void ClearConsole() {
-    throw NullReferenceError("There is no editor console to clear.");
+    if (!ConsoleClearMethodInfo) throw NullReferenceError("There is no editor console to clear.");
+    ConsoleClearMethodInfo();
 }
 
 } // namespace Zeph::DebugHelper

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <source_location>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class SceneObject;
@@ -19,6 +21,13 @@ namespace Zeph::DebugHelper {
 
 using Action = std::function<void()>;
 using CallSite = std::source_location;
+using Timings = std::map<std::string, std::vector<float>>;
+
+/// For each group, the times of its runs in order.
+inline Timings Ticks;
+inline Timings Milliseconds;
+/// Clears an editor's console. The game has none, and leaves this empty.
+inline Action ConsoleClearMethodInfo;
 
 /// Runs the method once and returns "Tick: … Ms: …".
 std::string TimeMethod(const Action& method);
@@ -45,7 +54,7 @@ std::string CurrentMethodName(int backstep = 2, CallSite caller = CallSite::curr
 /// A key that tells call sites apart.
 int GetLineNumber(int stackBack = 2, CallSite caller = CallSite::current());
 
-/// Only an editor has a console to clear; the game throws NullReferenceError.
+/// Throws NullReferenceError where there is no console.
 void ClearConsole();
 
 } // namespace Zeph::DebugHelper

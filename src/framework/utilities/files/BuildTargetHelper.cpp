@@ -3,7 +3,7 @@
 namespace Zeph::BuildTargetHelper {
 namespace {
 
-std::string& Current() {
+std::string& s_CurrentBuildTarget() {
     static std::string target(AndroidTarget);
     return target;
 }
@@ -11,11 +11,11 @@ std::string& Current() {
 } // namespace
 
 const std::string& CurrentBuildTarget() {
-    return Current();
+    return s_CurrentBuildTarget();
 }
 
 void SetCurrentBuildTarget(std::string_view target) {
-    Current() = target;
+    s_CurrentBuildTarget() = target;
 }
 
 } // namespace Zeph::BuildTargetHelper

@@ -28,13 +28,11 @@ void RefuseToFeedOnItself(const fs::path& source, const fs::path& destination, b
     }
 }
 
-/// Calls the action with each file of the source and its counterpart in the destination.
-void Mirror(const fs::path& source, const fs::path& destination, bool subDirs, std::string_view excludeExtension,
-            FileAction action) {
-    if (!fs::is_directory(source)) {
-        throw std::runtime_error("Source directory does not exist or could not be found: " + source.string());
-    }
-    RefuseToFeedOnItself(source, destination, subDirs);
+/// Calls the action with each file of a folder within the root, and its counterpart in the destination.
+void MirrorFolder(const fs::path& root, const fs::path& source, const fs::path& destination, bool subDirs,
+                  std::string_view excludeExtension, FileAction action) {
+    // Asked at every level: from a destination above the root, a folder of the root's name leads back into it.
+    RefuseToFeedOnItself(root, destination, subDirs);
     fs::create_directories(destination);
 
     std::vector<fs::path> folders;
@@ -47,8 +45,16 @@ void Mirror(const fs::path& source, const fs::path& destination, bool subDirs, s
     }
     if (!subDirs) return;
     for (const fs::path& folder : folders) {
-        Mirror(folder, destination / folder.filename(), true, excludeExtension, action);
+        MirrorFolder(root, folder, destination / folder.filename(), true, excludeExtension, action);
     }
+}
+
+void Mirror(const fs::path& source, const fs::path& destination, bool subDirs, std::string_view excludeExtension,
+            FileAction action) {
+    if (!fs::is_directory(source)) {
+        throw std::runtime_error("Source directory does not exist or could not be found: " + source.string());
+    }
+    MirrorFolder(source, source, destination, subDirs, excludeExtension, action);
 }
 
 } // namespace

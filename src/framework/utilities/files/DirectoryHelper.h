@@ -17,7 +17,7 @@ struct FileInfo {
     std::uint64_t Length = 0;
 };
 
-/// Work on folders. Failures throw std::system_error.
+/// Work on folders. Failures throw std::runtime_error.
 namespace DirectoryHelper {
 
 /// Creates the folder with its missing parents, and says whether there was anything to create.

@@ -38,6 +38,24 @@ public:
         return bytes;
     }
 
+    /// The next line without its end; none when the file is through.
+    std::optional<std::string> ReadLine() {
+        std::string line;
+        int c = ReadByte();
+        if (c == EOF) return std::nullopt;
+        for (; c != EOF && c != '\r' && c != '\n'; c = ReadByte()) {
+            line += static_cast<char>(c);
+        }
+        if (c == '\r' && (c = ReadByte()) != '\n') std::ungetc(c, stream.get());
+        return line;
+    }
+
+    void SkipByteOrderMark() {
+        if (!std::ranges::all_of(ByteOrderMark, [this](unsigned char c) { return ReadByte() == c; })) {
+            std::rewind(stream.get());
+        }
+    }
+
     void Write(std::span<const std::byte> bytes) {
         Check(bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1, path);
         Check(std::fflush(stream.get()) == 0, path);
@@ -49,6 +67,12 @@ private:
     struct Closer {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
+
+    int ReadByte() {
+        const int c = std::getc(stream.get());
+        if (c == EOF) Check(!std::ferror(stream.get()), path);
+        return c;
+    }
 
     std::string path;
     std::unique_ptr<std::FILE, Closer> stream;
@@ -86,9 +110,9 @@ bool Exists(const std::string& path) {
 }
 
 std::string ReadAllText(const std::string& path) {
-    auto text = File(path, "rb").ReadToEnd<std::string>();
-    if (text.starts_with(ByteOrderMark)) text.erase(0, ByteOrderMark.size());
-    return text;
+    File file(path, "rb");
+    file.SkipByteOrderMark();
+    return file.ReadToEnd<std::string>();
 }
 
 std::vector<std::uint8_t> ReadAllBytes(const std::string& path) {
@@ -97,8 +121,9 @@ std::vector<std::uint8_t> ReadAllBytes(const std::string& path) {
 
 std::vector<std::string> ReadAllLines(const std::string& path) {
     std::vector<std::string> lines;
-    for (std::string& line : GetFileByLines(path))
+    for (std::string& line : GetFileByLines(path)) {
         lines.push_back(std::move(line));
+    }
     return lines;
 }
 
@@ -107,11 +132,10 @@ std::vector<std::string> GetLinesFromFile(const std::string& path) {
 }
 
 Sequence<std::string> GetFileByLines(std::string path) {
-    const std::string text = ReadAllText(path);
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        co_yield text.substr(start, end - start);
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    File file(path, "rb");
+    file.SkipByteOrderMark();
+    while (std::optional<std::string> line = file.ReadLine()) {
+        co_yield std::move(*line);
     }
 }
 

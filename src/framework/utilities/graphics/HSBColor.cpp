@@ -71,8 +71,9 @@ void HSBColor::Test() {
         {"red", {1, 0, 0, 1}},           {"green", {0, 1, 0, 1}}, {"blue", {0, 0, 1, 1}},
         {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"white", {1, 1, 1, 1}}, {"0.4, 1f, 0.84", {0.4f, 1, 0.84f, 1}},
     };
-    for (const auto& [name, color] : samples)
+    for (const auto& [name, color] : samples) {
         ZephLogger::LogFormat("{0}: {1}", name, FromColor(color).ToString());
+    }
 
     const Color back = FromColor({0.643137f, 0.321568f, 0.329411f, 1}).ToColor();
     ZephLogger::LogFormat("164,82,84   .... 0.643137f, 0.321568f, 0.329411f  :RGBA({0}, {1}, {2}, {3})", back.r, back.g,

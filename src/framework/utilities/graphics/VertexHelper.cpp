@@ -59,8 +59,9 @@ void VertexHelper::AddVertFast(Vector3 position) {
 
 void VertexHelper::AddTriangle(int idx0, int idx1, int idx2) {
     RequireLists();
-    for (const int index : {idx0, idx1, idx2})
+    for (const int index : {idx0, idx1, idx2}) {
         m_Indicies.Add(index);
+    }
 }
 
 void VertexHelper::SetUVs(std::vector<Vector2> uvs) {
@@ -77,20 +78,24 @@ void VertexHelper::SetTriangles(std::vector<int> triangles) {
 
 void VertexHelper::Combine(const VertexHelper& vh) {
     const int base = currentVertCount();
-    for (int i = 0, count = vh.currentVertCount(); i < count; ++i)
+    for (int i = 0, count = vh.currentVertCount(); i < count; ++i) {
         AddVertFast(vh.m_Positions[i], vh.m_Uv0S[i]);
-    for (int i = 0, count = vh.m_Indicies.Length; i < count; ++i)
+    }
+    for (int i = 0, count = vh.m_Indicies.Length; i < count; ++i) {
         m_Indicies.Add(base + vh.m_Indicies[i]);
+    }
 }
 
 void VertexHelper::Offset(Vector3 offset) {
-    for (Vector3& position : Positions())
+    for (Vector3& position : Positions()) {
         position += offset;
+    }
 }
 
 void VertexHelper::Translate(const Matrix4& m) {
-    for (Vector3& position : Positions())
+    for (Vector3& position : Positions()) {
         position = m * Vector4(position, 1);
+    }
 }
 
 } // namespace Zeph::Helpers

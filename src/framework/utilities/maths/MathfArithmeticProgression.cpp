@@ -12,8 +12,9 @@ int ApproximateNFromSum(float a1, float an, float sum, int startN) {
     if (!(sum > 0)) return startN - 1;
     const float mean = (a1 + an) * 0.5f;
     int n = startN;
-    while (mean > 0 && n < std::numeric_limits<int>::max() && mean * (n + 1) < sum)
+    while (mean > 0 && n < std::numeric_limits<int>::max() && mean * (n + 1) < sum) {
         ++n;
+    }
     return n;
 }
 

@@ -33,8 +33,9 @@ std::int64_t Max(std::span<const std::int64_t> values) {
 
 float RoundToPrecision(float a, int precision) {
     float scale = 1;
-    for (int i = 0; i < precision; ++i)
+    for (int i = 0; i < precision; ++i) {
         scale *= 10;
+    }
     return Round(a * scale) / scale;
 }
 
@@ -112,8 +113,9 @@ int Pow2N(int exponentValue) {
 
 int Pow(int baseValue, int exponentValue) {
     unsigned product = 1;
-    for (int i = 0; i < exponentValue; ++i)
+    for (int i = 0; i < exponentValue; ++i) {
         product *= static_cast<unsigned>(baseValue);
+    }
     return static_cast<int>(product);
 }
 

@@ -43,8 +43,9 @@ void Mul(std::span<const Vector3> input, Quaternion rotation, std::span<Vector3>
          int length) {
     using RangeExtension::At;
     const glm::mat3 matrix = glm::mat3_cast(rotation);
-    for (int i = 0; i < length; ++i)
+    for (int i = 0; i < length; ++i) {
         At(output, outputStartIndex + i) = matrix * At(input, i);
+    }
 }
 
 } // namespace Zeph::QuaternionExtension

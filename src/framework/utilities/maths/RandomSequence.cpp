@@ -8,7 +8,7 @@ namespace Zeph {
 
 using namespace RangeExtension;
 
-AntiRepeatRandom::AntiRepeatRandom(int count, int offset) : values(ArrayUtilityZeph::CreateNewWithDefault(count, 0)) {
+AntiRepeatRandom::AntiRepeatRandom(int seed, int offset) : values(ArrayUtilityZeph::CreateNewWithDefault(seed, 0)) {
     std::iota(values.begin(), values.end(), offset);
 }
 
@@ -20,17 +20,17 @@ int AntiRepeatRandom::Next() {
 }
 
 WeightRandom::WeightRandom(std::span<const int> weights) {
-    for (int i = 0; i < SizeOf(weights); ++i)
+    for (int i = 0; i < SizeOf(weights); ++i) {
         values.insert(values.end(), std::max(weights[i], 0), i);
+    }
 }
 
 int WeightRandom::Next(const std::function<bool(int, int)>& skip) {
-    if (values.size() < 2) {
-        last = values.at(0);
-    } else {
-        last = DrawUntil([&] { return ArrayUtilityZeph::Random(values); },
-                         [&](int candidate) { return !skip(candidate, last); });
+    if (values.size() >= 2) {
+        index = DrawUntil([&] { return ArrayUtilityZeph::RandomIndex(values); },
+                          [&](int ticket) { return !skip(values[ticket], last); });
     }
+    last = values.at(index);
     return last;
 }
 

@@ -9,8 +9,8 @@ namespace Zeph {
 /// A shuffle bag of consecutive numbers: each comes once before any comes again.
 class AntiRepeatRandom {
 public:
-    /// Throws std::length_error for a negative count.
-    AntiRepeatRandom(int count, int offset);
+    /// `seed` is the number of values, and `offset` the first. A negative number throws std::length_error.
+    AntiRepeatRandom(int seed, int offset);
 
     /// Throws std::out_of_range for an empty bag.
     int Next();
@@ -33,6 +33,8 @@ public:
 private:
     /// One ticket for each unit of weight.
     std::vector<int> values;
+    /// The ticket that was drawn last.
+    int index = 0;
     int last = -1;
 };
 

@@ -1,5 +1,6 @@
 #include "framework/utilities/physics/LayerHelper.h"
 
+#include "engine/base/Lasting.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics3D.h"
 #include "framework/Zeph.h"
@@ -10,12 +11,17 @@
 namespace Zeph::LayerHelper {
 namespace {
 
-/// Each function has a cache of its own.
-template <auto Ask, class Key>
-const auto& Remembered(const Key& key) {
-    static std::map<Key, decltype(Ask(key))> answers;
-    if (!answers.contains(key)) answers.emplace(key, Ask(key));
-    return answers.at(key);
+struct Caches {
+    std::map<int, std::string> s_IntLayers;
+    std::map<std::string, int> s_StringLayers;
+    std::map<int, int> s_Get2DLayersCache;
+    std::map<int, int> s_Get3DLayersCache;
+};
+
+template <class Key, class Answer, class Ask>
+const Answer& Remembered(std::map<Key, Answer>& answers, const Key& key, Ask ask) {
+    const auto found = answers.find(key);
+    return found != answers.end() ? found->second : answers.emplace(key, ask(key)).first->second;
 }
 
 template <bool (*Ignores)(int, int)>
@@ -29,6 +35,22 @@ int HitMask(int layer) {
 
 } // namespace
 
+std::map<int, std::string>& IntLayers() {
+    return Lasting<Caches>().s_IntLayers;
+}
+
+std::map<std::string, int>& StringLayers() {
+    return Lasting<Caches>().s_StringLayers;
+}
+
+std::map<int, int>& Get2DLayersCache() {
+    return Lasting<Caches>().s_Get2DLayersCache;
+}
+
+std::map<int, int>& Get3DLayersCache() {
+    return Lasting<Caches>().s_Get3DLayersCache;
+}
+
 int GetMask(int layerIndex) {
     return IntExtension::AddBit(0, layerIndex);
 }
@@ -38,19 +60,19 @@ int GetMask(std::span<const int> layerIndexes) {
 }
 
 const std::string& LayerToName(int id) {
-    return Remembered<LayerTable::LayerToName>(id);
+    return Remembered(IntLayers(), id, LayerTable::LayerToName);
 }
 
 int NameToLayer(const std::string& name) {
-    return Remembered<LayerTable::NameToLayer>(name);
+    return Remembered(StringLayers(), name, LayerTable::NameToLayer);
 }
 
 int Get2DLayerHitMask(int layer) {
-    return Remembered<HitMask<Physics2D::IgnoresLayerCollision>>(layer);
+    return Remembered(Get2DLayersCache(), layer, HitMask<Physics2D::IgnoresLayerCollision>);
 }
 
 int Get3DLayerHitMask(int layer) {
-    return Remembered<HitMask<Physics3D::IgnoresLayerCollision>>(layer);
+    return Remembered(Get3DLayersCache(), layer, HitMask<Physics3D::IgnoresLayerCollision>);
 }
 
 } // namespace Zeph::LayerHelper

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <string>
 
 /// Layers by number and name, and what they collide with. Each answer is worked out once and kept, so later changes to
 /// the layer table or the collision settings go unseen.
 namespace Zeph::LayerHelper {
+
+/// The answers so far: names by number, numbers by name, and each layer's hit mask in either world.
+std::map<int, std::string>& IntLayers();
+std::map<std::string, int>& StringLayers();
+std::map<int, int>& Get2DLayersCache();
+std::map<int, int>& Get3DLayersCache();
 
 /// Layer numbers count modulo 32.
 int GetMask(int layerIndex);

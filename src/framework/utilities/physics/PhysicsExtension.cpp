@@ -54,10 +54,11 @@ bool Hit(Vector3 start, Vector3 end, float radius) {
 
 bool RectCircleIntersection(Vector3 boxCenter, Vector3 bPoint1, Vector3 bPoint2, Vector3 bPoint3, Vector3 bPoint4,
                             Vector3 circleCenter, float radius) {
+    RectCircleIntersectionBuffer = {bPoint1, bPoint2, bPoint3, bPoint4};
     const float distance = glm::length(circleCenter - boxCenter);
     const Vector3 axis = Normalized(circleCenter - boxCenter);
     float extent = -Infinity;
-    for (const Vector3& corner : {bPoint1, bPoint2, bPoint3, bPoint4}) {
+    for (const Vector3& corner : RectCircleIntersectionBuffer) {
         extent = std::max(extent, glm::dot(axis, corner - boxCenter));
     }
     return (distance - extent) - radius <= 0 || distance <= 0;
@@ -164,8 +165,9 @@ void DirectionAtXNonAlloc(std::span<const Vector3> inPositions, float velocity, 
                           std::span<Vector2> outPositions, int length) {
     const Vector2 launch = LaunchVelocity(velocity, angle);
     const float lossPerUnit = gravity / launch.x;
-    for (int i = 0; i < length; ++i)
+    for (int i = 0; i < length; ++i) {
         At(outPositions, i) = {launch.x, launch.y - lossPerUnit * At(inPositions, i).x};
+    }
 }
 
 } // namespace Zeph::PhysicsExtension

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "framework/Zeph.h"
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -50,6 +51,9 @@ struct RayHitComparer {
     int Compare(const RaycastHit3D& x, const RaycastHit3D& y) const;
     bool operator()(const RaycastHit3D& x, const RaycastHit3D& y) const { return Compare(x, y) < 0; }
 };
+
+/// The corners of the box that RectCircleIntersection tested last.
+inline std::array<Vector3, 4> RectCircleIntersectionBuffer;
 
 /// The surface is outside.
 bool InsideCircle(Vector3 sphereOrigin, float sphereRadius, Vector3 testPosition);

@@ -17,8 +17,9 @@ bool Has(const SceneObject& object, const TypeInfo& type) {
 
 template <class Predicate>
 SceneObject* FindUpwards(SceneObject* object, Predicate match) {
-    while (object && !match(*object))
+    while (object && !match(*object)) {
         object = ParentOf(*object);
+    }
     return object;
 }
 
@@ -39,8 +40,9 @@ int Depth(const SceneObject& object, int count) {
 }
 
 void ForEach(Transform& transform, const std::function<void(Transform&)>& action) {
-    for (const Ref<Transform>& each : IterateTransformRecursive(transform))
+    for (const Ref<Transform>& each : IterateTransformRecursive(transform)) {
         action(*each);
+    }
 }
 
 void SetLayerRecursively(Ref<SceneObject> object, int newLayer) {

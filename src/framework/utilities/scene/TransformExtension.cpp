@@ -8,8 +8,9 @@ namespace Zeph::TransformExtension {
 Sequence<Ref<Transform>> IterateTransformRecursive(Ref<Transform> transform) {
     co_yield transform;
     for (int i = 0; i < transform->ChildCount(); ++i) {
-        for (const Ref<Transform>& below : IterateTransformRecursive(transform->Child(i)))
+        for (const Ref<Transform>& below : IterateTransformRecursive(transform->Child(i))) {
             co_yield below;
+        }
     }
 }
 
@@ -21,8 +22,9 @@ void DestroyAllChildren(Transform& transform, const std::function<bool(Transform
 }
 
 void DestroyAllChildrenOnValidate(Transform& transform) {
-    for (int i = transform.ChildCount() - 1; i >= 0; --i)
+    for (int i = transform.ChildCount() - 1; i >= 0; --i) {
         DestroyImmediate(transform.Child(i).GetSceneObject());
+    }
 }
 
 Routine Shake(Ref<Transform> trans, float time, float ampx, float ampy, float ampDuration,

@@ -1,19 +1,20 @@
 #include "framework/utilities/scene/UIExtension.h"
 
-#include "engine/base/Format.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Zeph {
 
 bool UIExtension::IsCanvasGroupInteractable(const Transform& t) {
-    return CanvasGroup::AllowInteraction(t);
-}
-
-void EngineExtension::SetButtonPersistentListener(Button& button, Component& methodParent, std::string_view method,
-                                                  std::optional<int> number) {
-    const TypeInfo& type = methodParent.Type().Info();
-    if (!type.FindMethod(method)) throw std::invalid_argument(Format("{0} has no method {1}.", type.Name, method));
-    button.OnClick = {methodParent, std::string(method), number ? ToText(*number) : ""};
+    bool interactable = true;
+    bool ignoresParents = false;
+    for (const Transform* level = &t; level && interactable && !ignoresParents; level = level->Parent()) {
+        level->GetSceneObject().ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            interactable &= group.Interactable();
+            ignoresParents |= group.IgnoreParentGroups;
+        });
+    }
+    return interactable;
 }
 
 } // namespace Zeph

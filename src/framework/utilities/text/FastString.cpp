@@ -29,16 +29,19 @@ FastString& FastString::Clear() {
 }
 
 void FastString::EnsureCapacity(int length) {
-    auto capacity = std::ssize(Buffer);
-    while (Length + length >= capacity)
-        capacity *= 2;
-    Buffer.resize(capacity);
+    while (Length + length >= capacity()) {
+        Buffer.resize(2 * Buffer.size());
+    }
+}
+
+void FastString::INTERNAL_SetString(std::string_view text, int startPosition) {
+    text.copy(&Buffer[startPosition], text.size());
 }
 
 FastString& FastString::Append(std::string_view text) {
     const int length = static_cast<int>(text.size());
     EnsureCapacity(length);
-    text.copy(&Buffer[Length], length);
+    INTERNAL_SetString(text, Length);
     Length += length;
     return *this;
 }
@@ -112,8 +115,9 @@ FastString& FastString::AppendTickAsTimeHH_MM_SS(TimeSpan span) {
 
 FastString& FastString::Random(int length) {
     constexpr int AlphabetSize = 20;
-    for (int i = 0; i < length; ++i)
+    for (int i = 0; i < length; ++i) {
         Append(static_cast<char>('0' + Engine::Random::Range(0, AlphabetSize)));
+    }
     return *this;
 }
 
@@ -127,7 +131,7 @@ FastString& FastString::ReplaceFormat(int formatIndex, std::string_view replacem
         EnsureCapacity(growth);
         const std::size_t tail = at + placeholder.size();
         std::memmove(&Buffer[at + replacement.size()], &Buffer[tail], Length - tail);
-        replacement.copy(&Buffer[at], replacement.size());
+        INTERNAL_SetString(replacement, static_cast<int>(at));
         Length += growth;
         at = View().find(placeholder, at + replacement.size());
     }

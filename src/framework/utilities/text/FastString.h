@@ -74,7 +74,7 @@ public:
     FastString& ReplaceFormat(int formatIndex, std::string_view replacement);
     FastString& ReplaceFormat(int formatIndex, int replacement);
 
-    /// The text so far, valid until the builder next changes.
+    /// The text so far, valid until the builder next changes; so it cannot be appended to the builder itself.
     std::string_view View() const { return {Buffer.data(), static_cast<std::size_t>(Length)}; }
     std::string ToString() const { return std::string(View()); }
 
@@ -88,7 +88,10 @@ private:
 
     FastString() = default;
 
+    int capacity() const { return static_cast<int>(Buffer.size()); }
     void EnsureCapacity(int length);
+    /// Writes into room that has been reserved, and leaves Length alone.
+    void INTERNAL_SetString(std::string_view text, int startPosition);
     FastString& AppendClockField(std::int64_t value);
 };
 

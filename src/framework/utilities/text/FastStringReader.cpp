@@ -18,8 +18,8 @@ namespace {
 
 bool FastStringReader::Read(char& c) {
     c = '\0';
-    while (index < Buffer.size()) {
-        c = Buffer[index++];
+    while (_index < Buffer.size()) {
+        c = Buffer[_index++];
         if (c != ' ' && c != '\n') return true;
     }
     return false;
@@ -41,25 +41,26 @@ void FastStringReader::FindNext(char wanted) {
 bool FastStringReader::ArrayHasNextElement() {
     char c;
     if (!Read(c)) return false;
-    --index;
+    --_index;
     return c != ']';
 }
 
 std::optional<std::string> FastStringReader::ReadQuoted() {
     FindNext('"');
-    const std::size_t start = index;
+    const std::size_t start = _index;
     FindNext('"');
-    if (index == start) return std::nullopt;
-    return Buffer.substr(start, index - 1 - start);
+    if (_index == start) return std::nullopt;
+    return Buffer.substr(start, _index - 1 - start);
 }
 
 FastStringReader::Token FastStringReader::ReadToken() {
     GoToNextValue();
-    const std::size_t start = index;
+    const std::size_t start = _index;
     Token token;
-    for (char c = ReadNext(); c != ',' && c != '}'; c = ReadNext())
+    for (char c = ReadNext(); c != ',' && c != '}'; c = ReadNext()) {
         token.Text += c;
-    token.Raw = Buffer.substr(start, index - start);
+    }
+    token.Raw = Buffer.substr(start, _index - start);
     return token;
 }
 
@@ -78,10 +79,10 @@ void FastStringReader::ReadNextValue(std::string& value) {
 
 void FastStringReader::ReadNextValue(bool& value) {
     GoToNextValue();
-    if (index >= Buffer.size()) ThrowAtEnd();
-    value = Buffer[index] == 't';
+    if (_index >= Buffer.size()) ThrowAtEnd();
+    value = Buffer[_index] == 't';
     const std::string word = value ? "True" : "False";
-    index += word.size() - 1;
+    _index += word.size() - 1;
     Log::Info("ReadNextValue " + word);
 }
 

@@ -20,7 +20,7 @@ public:
     void FindNext(char wanted);
     void GoToNextValue() { FindNext(':'); }
     void GoToArrayStart() { FindNext('['); }
-    void SkipChar() { ++index; }
+    void SkipChar() { ++_index; }
 
     /// Whether something other than a closing bracket comes next.
     bool ArrayHasNextElement();
@@ -45,7 +45,7 @@ private:
     std::optional<std::string> ReadQuoted();
     Token ReadToken();
 
-    std::size_t index = 0;
+    std::size_t _index = 0;
 };
 
 } // namespace Zeph

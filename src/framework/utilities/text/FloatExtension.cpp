@@ -12,11 +12,26 @@
 namespace Zeph::FloatExtension {
 namespace {
 
-constexpr std::array PowersOfTen = {1,       10,        100,        1000,        10'000,
-                                    100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
+using IntExtension::PowersOfTen;
+using IntExtension::TextCache;
+
 constexpr int MaxPrecision = PowersOfTen.size() - 1;
 
 using Scratch = std::array<char, MaxLength>;
+
+/// The shared texts ".0" to ".999", without leading zeros.
+const TextCache& decimalCache() {
+    static const TextCache texts = [] {
+        TextCache made;
+        std::ranges::transform(IntExtension::intCache(), made.begin(), [](const auto& text) { return '.' + text; });
+        return made;
+    }();
+    return texts;
+}
+
+std::string ToDecimalStringFast(int number) {
+    return number < IntExtension::CacheSize ? decimalCache()[number] : '.' + IntExtension::ToStringFast(number);
+}
 
 /// False for NaN too.
 bool FitsInt(double number) {
@@ -69,15 +84,15 @@ std::string ToStringFast(float number, double precision) {
     if (!FitsInt(number)) return std::string(SpellExtreme(number, scratch));
 
     int digits = 0;
-    while (digits < MaxPrecision && PowersOfTen[digits + 1] <= precision)
+    while (digits < MaxPrecision && PowersOfTen[digits + 1] <= precision) {
         ++digits;
+    }
     double whole = 0;
     const int fraction = static_cast<int>(std::modf(std::abs(double{number}), &whole) * PowersOfTen[digits]);
 
-    std::string text = number < 0 ? "-" : "";
-    text.append(IntExtension::ToStringFast(static_cast<int>(whole))).push_back('.');
-    if (fraction > 0) text.append(digits - IntExtension::GetLength(fraction), '0');
-    return text.append(IntExtension::ToStringFast(fraction));
+    std::string decimals = ToDecimalStringFast(fraction);
+    if (fraction > 0) decimals.insert(1, digits - IntExtension::GetLength(fraction), '0');
+    return (number < 0 ? "-" : "") + IntExtension::ToStringFast(static_cast<int>(whole)) + decimals;
 }
 
 int Fill(float number, std::span<char> table, int index) {

@@ -18,19 +18,41 @@ template <std::unsigned_integral Bits>
 int RandomSetBit(Bits bits) {
     if (bits == 0) return -1;
     const int draw = std::max(Random::Range(0, std::numeric_limits<Bits>::digits), 1);
-    for (int skipped = (draw - 1) % std::popcount(bits); skipped > 0; --skipped)
+    for (int skipped = (draw - 1) % std::popcount(bits); skipped > 0; --skipped) {
         bits &= bits - 1;
+    }
     return std::countr_zero(bits);
+}
+
+std::uint32_t ToInt32Impl(std::string_view value, int startIndex) {
+    std::uint32_t sum = 0;
+    for (const char16_t unit : Utf8::ToUtf16(value.substr(startIndex))) {
+        sum = sum * 10 + (unit - u'0');
+    }
+    return sum;
+}
+
+int CountDigits(std::uint32_t number) {
+    using IntExtension::PowersOfTen;
+    return static_cast<int>(std::upper_bound(PowersOfTen.begin() + 1, PowersOfTen.end(), std::int64_t{number}) -
+                            PowersOfTen.begin());
 }
 
 } // namespace
 
 namespace IntExtension {
 
+const TextCache& intCache() {
+    static const TextCache texts = [] {
+        TextCache made;
+        std::ranges::generate(made, [number = 0]() mutable { return std::to_string(number++); });
+        return made;
+    }();
+    return texts;
+}
+
 std::string ToStringFast(int number) {
-    std::string text(GetLength(number), '\0');
-    Fill(number, text, 0);
-    return text;
+    return number >= 0 && number < CacheSize ? intCache()[number] : std::to_string(number);
 }
 
 std::string ToStringFast(int number, const NumberFormat& format) {
@@ -44,18 +66,11 @@ const std::string& ToStringFast(int number, std::string_view format) {
 }
 
 int ToInt32(std::string_view value) {
-    const bool negative = value.starts_with('-');
-    std::uint32_t sum = 0;
-    for (const char16_t unit : Utf8::ToUtf16(value.substr(negative)))
-        sum = sum * 10 + (unit - u'0');
-    return static_cast<int>(negative ? 0 - sum : sum);
+    return static_cast<int>(value.starts_with('-') ? 0 - ToInt32Impl(value, 1) : ToInt32Impl(value, 0));
 }
 
 int GetLength(int number) {
-    int length = number < 0 ? 2 : 1;
-    while ((number /= 10) != 0)
-        ++length;
-    return length;
+    return number < 0 ? 1 + CountDigits(0 - static_cast<std::uint32_t>(number)) : CountDigits(number);
 }
 
 int GetLengthPositive(int number) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,7 +17,18 @@ struct NumberFormat {
 /// Whole numbers to and from text, and as sets of bits.
 namespace IntExtension {
 
-/// The decimal text. It always fits a string's own storage, so nothing is allocated.
+/// The numbers from 0 up to here have their texts made once.
+constexpr int CacheSize = 1000;
+using TextCache = std::array<std::string, CacheSize>;
+
+/// All that an int can hold.
+inline constexpr std::array PowersOfTen = {1,       10,        100,        1000,        10'000,
+                                           100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
+
+/// The shared texts "0" to "999".
+const TextCache& intCache();
+
+/// The decimal text, from the cache if it is there. It fits a string's own storage, so nothing is allocated.
 std::string ToStringFast(int number);
 std::string ToStringFast(int number, const NumberFormat& format);
 

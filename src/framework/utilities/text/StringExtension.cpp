@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace Zeph::StringExtension {
 namespace {
@@ -39,20 +41,29 @@ std::string Generate(int length, Draw draw) {
 
 } // namespace
 
+Index::Index(std::string_view format, int number)
+    : number(number), format(format), hashCode(static_cast<int>(number * std::hash<std::string_view>()(format))) {}
+
+std::string Index::GetString() const {
+    return CompositeFormat(format, number);
+}
+
 const std::string& GetIndent(int indentLevel) {
     constexpr int SpacesPerLevel = 4;
-    static std::map<int, std::string> indents;
-    return indents.try_emplace(indentLevel, SpacesPerLevel * std::max(indentLevel, 0), ' ').first->second;
+    static std::map<int, std::string> s_IndentStringCache;
+    return s_IndentStringCache.try_emplace(indentLevel, SpacesPerLevel * std::max(indentLevel, 0), ' ').first->second;
 }
 
 const std::string& Format(std::string_view format, int number) {
-    static std::map<std::string, std::map<int, std::string>, std::less<>> stringTable;
-    auto row = stringTable.find(format);
-    if (row == stringTable.end()) row = stringTable.try_emplace(std::string(format)).first;
+    static std::set<std::string> formats;
+    static std::unordered_map<Index, std::string, IndexComparer, IndexComparer> s_stringTable;
 
-    auto& texts = row->second;
-    if (!texts.contains(number)) texts.emplace(number, CompositeFormat(format, number));
-    return texts.at(number);
+    Index index(format, number);
+    if (const auto found = s_stringTable.find(index); found != s_stringTable.end()) return found->second;
+
+    // The key that stays must not point at the caller's text.
+    index.format = *formats.emplace(format).first;
+    return s_stringTable.emplace(index, index.GetString()).first->second;
 }
 
 int GetStableHashCode(std::string_view text) {

@@ -13,6 +13,29 @@ constexpr std::string_view WindowNewLine = "\r\n";
 constexpr std::string_view UnixNewLine = "\n";
 constexpr std::string_view BASE64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
 
+/// The key under which a formatted number is remembered. It does not own its pattern.
+struct Index {
+    Index(std::string_view format, int number);
+
+    bool Equals(const Index& other) const { return number == other.number && format == other.format; }
+    int GetHashCode() const { return hashCode; }
+    /// The number in the pattern.
+    std::string GetString() const;
+
+    int number;
+    std::string_view format;
+    int hashCode;
+};
+
+/// Serves a hash table of such keys as both its hash and its equality.
+struct IndexComparer {
+    static bool Equals(const Index& x, const Index& y) { return x.Equals(y); }
+    static int GetHashCode(const Index& x) { return x.GetHashCode(); }
+
+    bool operator()(const Index& x, const Index& y) const { return Equals(x, y); }
+    std::size_t operator()(const Index& x) const { return GetHashCode(x); }
+};
+
 /// The level that the indenting writers of StringBuilderExtension use.
 inline int Indent = 0;
 

@@ -17,8 +17,9 @@ locale_t NeutralLocale() {
 
 std::string MapCase(std::string_view text, std::wint_t (*map)(std::wint_t, locale_t)) {
     std::string mapped;
-    for (std::size_t at = 0; at < text.size();)
+    for (std::size_t at = 0; at < text.size();) {
         Utf8::Append(mapped, map(Utf8::Next(text, at), NeutralLocale()));
+    }
     return mapped;
 }
 
