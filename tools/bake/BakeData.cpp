@@ -102,8 +102,9 @@ void CheckShop(const Shop& shop) {
 void CheckMapSettings(const MapSettingsDatabase& database) {
     for (const MapSettings& level : database.settings) {
         if (level.CompletionLightReward1 <= 0) throw DataError(Format("level {0} has no reward", level.MapID));
-        if (database.GetMapSetting(level.MapID) != &level)
+        if (database.GetMapSetting(level.MapID) != &level) {
             throw DataError(Format("level {0} is there twice", level.MapID));
+        }
     }
 }
 

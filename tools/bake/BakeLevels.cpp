@@ -25,8 +25,9 @@ void BakeLevel(const fs::path& source, const fs::path& maps) {
         Levels::CompileLevel(FileHelper::ReadAllText(source), source.string(), number, Levels::Purpose::Game);
 
     for (const MapObject& object : FromJson<MapData>(json).Objects) {
-        if (!Templates::Find(object.Path))
+        if (!Templates::Find(object.Path)) {
             throw Levels::LevelError(Format("{0}: there is no template {1}", source.string(), object.Path));
+        }
     }
     FileHelper::WriteAllText(maps / Format("MapData_{0}.json", number), json);
 }

@@ -96,11 +96,13 @@ Driver::~Driver() {
 void Driver::EnterLevel(int level) {
     using namespace LoadingHandlerGenerated;
     WriteSaveBefore(level);
-    if (!Until([] { return HasLoaded(SCENE_MAINMENU); }, LongestLoad))
+    if (!Until([] { return HasLoaded(SCENE_MAINMENU); }, LongestLoad)) {
         throw std::runtime_error("The menu did not load.");
+    }
     AppController::Instance().LoadLevel(level);
-    if (!Until([] { return HasLoaded(SCENE_GAMESCENE); }, LongestLoad))
+    if (!Until([] { return HasLoaded(SCENE_GAMESCENE); }, LongestLoad)) {
         throw std::runtime_error("The level did not load.");
+    }
 }
 
 void Driver::Step() {
@@ -184,8 +186,9 @@ bool Driver::StartClick(std::string_view control) {
 void Driver::FinishClick() {
     if (pressedControl.empty()) return;
     // The finger stays on a control whose screen is still sliding in.
-    if (const std::optional<Vector2> place = PlaceOf(std::exchange(pressedControl, {})))
+    if (const std::optional<Vector2> place = PlaceOf(std::exchange(pressedControl, {}))) {
         Input::Move(SecondFinger, *place);
+    }
     Input::Release(SecondFinger);
 }
 

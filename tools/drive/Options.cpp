@@ -14,8 +14,9 @@ constexpr double LargestSide = 8192;
 
 double NumberWithin(std::string_view word, double min, double max) {
     const double number = ParseNumber(word);
-    if (number < min || number > max)
+    if (number < min || number > max) {
         throw std::invalid_argument(Format("{0} is not within {1} to {2}", word, min, max));
+    }
     return number;
 }
 

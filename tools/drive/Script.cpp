@@ -70,8 +70,9 @@ Vector2 SpotOf(const Words& words) {
 
 Vector2 OnScreen(Vector2 worldPoint) {
     const Vector2 spot = Camera::Main()->WorldToScreenPoint({worldPoint, 0});
-    if (!Rect::FromCorners({0, 0}, Screen::Size()).Contains(spot))
+    if (!Rect::FromCorners({0, 0}, Screen::Size()).Contains(spot)) {
         throw std::runtime_error("that point is off the screen");
+    }
     return spot;
 }
 

@@ -38,8 +38,9 @@ void Append(MapData& map, const Placement& placement) {
     object.Position = {placement.Position, 0};
     object.Rotation = Euler({0, 0, placement.Angle});
     object.Scale = {placement.Scale, 1};
-    for (const auto& [component, json] : placement.Components)
+    for (const auto& [component, json] : placement.Components) {
         object.SerializedValues.push_back({component, json});
+    }
     map.Objects.push_back(std::move(object));
 }
 
@@ -54,16 +55,20 @@ std::string CompileLevel(std::string_view text, std::string_view fileName, int n
     MapData map;
     map.ID = number;
     Append(map, BackdropOf(level));
-    for (const Placement& piece : BuildTerrain(level))
+    for (const Placement& piece : BuildTerrain(level)) {
         Append(map, piece);
-    for (const Placement& prop : Dress(level))
+    }
+    for (const Placement& prop : Dress(level)) {
         Append(map, prop);
+    }
     // In the order of the text, which numbers the orbs and the checkpoints.
-    for (const Placement& object : level.Objects)
+    for (const Placement& object : level.Objects) {
         Append(map, object);
+    }
     // The boss waits, hidden, at its trigger.
-    for (const Placement* spawn : level.All(Role::BossSpawn))
+    for (const Placement* spawn : level.All(Role::BossSpawn)) {
         Append(map, {.Path = "Level/Boss", .Position = spawn->Position});
+    }
     return ToJson(map);
 }
 

@@ -60,8 +60,9 @@ void ReadRegion(Line& line, Level& level) {
     if (std::ranges::count(Regions, name) == 0) line.Fail("the regions are meadow, wood, marsh, heights and blight");
     if (!level.Region.empty()) line.Fail("a level has one region");
     level.Region = Capitalised(name);
-    if (const float dawn = name == "blight" ? line.Setting("dawn", Infinity) : Infinity; dawn != Infinity)
+    if (const float dawn = name == "blight" ? line.Setting("dawn", Infinity) : Infinity; dawn != Infinity) {
         level.Dawn = dawn;
+    }
 }
 
 void ReadOrigin(Line& line, Level& level) {
@@ -81,10 +82,12 @@ void ReadSurface(Line& line, Level& level) {
     surface.Zooms = !line.Flag("nozoom");
 
     const float narrowest = Kind == SurfaceKind::Ground ? NarrowestGround : NarrowestPlatform;
-    if (surface.Width() < narrowest - 0.001f)
+    if (surface.Width() < narrowest - 0.001f) {
         line.Fail(Format("'{0}' must be at least {1} long", line.Word(), narrowest));
-    if (std::abs(surface.Angle()) > SteepestSlope)
+    }
+    if (std::abs(surface.Angle()) > SteepestSlope) {
         line.Fail(Format("a slope may be {0} degrees at most", SteepestSlope));
+    }
     level.Surfaces.push_back(surface);
 }
 
@@ -105,8 +108,9 @@ void ReadOrbLine(Line& line, Level& level) {
     if (line.TakeText("'to' and a second place") != "to") line.Fail("'orbs' needs 'to' between its two places");
     const Vector2 to = ReadPoint(line, level, lift);
     const int count = ReadCount(line, std::clamp(std::round(glm::distance(from, to)) + 1, 2.0f, MostOrbsInALine));
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         AddOrb(line, level, Lerp(from, to, static_cast<float>(i) / (count - 1)));
+    }
 }
 
 /// "arc X [Y]": orbs along the flight of a jump that starts there.

@@ -69,8 +69,9 @@ private:
         const auto objects = level.All(role);
         for (auto later = objects.begin(); later != objects.end(); ++later) {
             for (auto earlier = objects.begin(); earlier != later; ++earlier) {
-                if (clash(**earlier, **later))
+                if (clash(**earlier, **later)) {
                     Require(false, **later, Format("{0} (see line {1})", rule, (*earlier)->LineNumber));
+                }
             }
         }
     }
@@ -168,8 +169,9 @@ private:
                 std::ranges::any_of(level.All(Role::BossJump), clears), *spawn,
                 Format("every gap on the boss's way has a boss-jump just before it (the gap at x {0} has none)", *gap));
             float landing = *gap;
-            while (landing < to && !level.SurfaceAt(landing))
+            while (landing < to && !level.SurfaceAt(landing)) {
                 landing += ProbeStep;
+            }
             gap = GapWithin(landing, to);
         }
     }
@@ -189,8 +191,9 @@ private:
 
     void CheckSafety(const Placement& spawn, float distance, std::string_view rule) {
         const Vector2 from = spawn.Position;
-        if (const auto gap = GapWithin(from.x, from.x + distance))
+        if (const auto gap = GapWithin(from.x, from.x + distance)) {
             Require(false, spawn, Format("{0} (there is a gap at x {1})", rule, *gap));
+        }
         for (const Placement& object : level.Objects) {
             if (object.Plays != Role::Lethal && object.Plays != Role::MovingLethal) continue;
             const Vector2 offset = object.Position - from;

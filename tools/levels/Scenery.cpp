@@ -84,8 +84,9 @@ void AddStems(const Level& level, std::vector<Placement>& planted) {
             return surface.Spans(object.Position.x) &&
                    std::abs(surface.At(object.Position.x).y - object.Position.y) < LeastStem;
         };
-        if (object.Path == "Level/BubbleFlower" && std::ranges::none_of(level.Surfaces, bears))
+        if (object.Path == "Level/BubbleFlower" && std::ranges::none_of(level.Surfaces, bears)) {
             planted.push_back({.Path = "Level/Stem", .Position = object.Position, .Plays = Role::Scenery});
+        }
     }
 }
 

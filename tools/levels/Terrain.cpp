@@ -71,8 +71,9 @@ private:
     template <class Add>
     static void Divide(float from, float to, int count, Add add) {
         const float width = (to - from) / count;
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             add(from + width * (i + 0.5f), width);
+        }
     }
 
     /// The surface of the same kind that meets an end of this one, or null.
@@ -104,8 +105,9 @@ private:
     void Collide(const Surface& surface, std::string_view name, float x, Vector2 scale, float angle = 0) {
         pieces.push_back(
             {.Path = Format("Ground/{0}", name), .Position = surface.At(x), .Scale = scale, .Angle = angle});
-        if (!surface.Zooms)
+        if (!surface.Zooms) {
             pieces.back().Components = {{"Platform", R"({"doNotIncludeInDynamicCameraScaleProcess":true})"}};
+        }
     }
 
     template <class Add>
@@ -126,8 +128,9 @@ private:
         AddStrip(surface, Turfs, surface.From.x + left.Turf, surface.To.x - right.Turf);
 
         if (gradient != 0) {
-            for (const int side : {-1, 1})
+            for (const int side : {-1, 1}) {
                 BackSlope(surface, side);
+            }
         }
         // A tilted face swings its foot uphill, where it must not stick out of a cliff.
         const float swing = FaceDepth * gradient / Slant(surface);
@@ -199,8 +202,9 @@ private:
         Divide(surface.From.x + BehindTheEnds, surface.To.x - BehindTheEnds, count, [&](float x, float width) {
             Show("Girder", surface.At(x), {width * slant / GirderWidth, 1}, surface.Angle());
         });
-        for (const int side : {-1, 1})
+        for (const int side : {-1, 1}) {
             Show("GirderEnd", EndOf(surface, side), {-side, 1}, surface.Angle());
+        }
     }
 
     const Level& level;

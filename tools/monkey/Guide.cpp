@@ -26,8 +26,9 @@ std::vector<Guide> FindGuides(const std::string& folder) {
     std::vector<Guide> guides;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::filesystem::path& file = entry.path();
-        if (file.extension() == ".drive" && !file.filename().string().starts_with('_'))
+        if (file.extension() == ".drive" && !file.filename().string().starts_with('_')) {
             guides.push_back(ReadGuide(file));
+        }
     }
     if (guides.empty()) throw std::invalid_argument("There are no play scripts in " + folder);
     std::ranges::sort(guides, {}, &Guide::File);

@@ -89,8 +89,9 @@ std::vector<Box> FindPatches(const Picture& picture) {
         const auto shows = [&](int x) { return Trim(picture, {x, y, std::min(PatchSize, right - x), height}).Area(); };
         for (int x = whole.X; x < right; x += PatchSize) {
             const int start = x;
-            while (x < right && shows(x))
+            while (x < right && shows(x)) {
                 x += PatchSize;
+            }
             if (x == start) continue;
 
             const Box run = Trim(picture, {start, y, std::min(x, right) - start, height});
@@ -192,8 +193,9 @@ void WritePng(const std::string& path, const std::vector<Texel>& texels, int wid
     png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
     png_set_compression_level(png, Z_BEST_COMPRESSION);
     png_write_info(png, info);
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; y < height; ++y) {
         png_write_row(png, &texels[y * width].R);
+    }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     if (std::fclose(file) != 0) throw std::runtime_error("cannot write " + path);
@@ -264,8 +266,9 @@ int main(int argc, char** argv) {
     }
     try {
         std::vector<Picture> pictures;
-        for (int i = 3; i < argc; ++i)
+        for (int i = 3; i < argc; ++i) {
             pictures.push_back(Read(argv[i]));
+        }
         PackAll(argv[1], std::stoi(argv[2]), std::move(pictures));
         return 0;
     } catch (const std::exception& error) {

@@ -80,8 +80,9 @@ void FinishFrom(Driver& driver, const Route& route, Vector3 checkpoint, int deat
         if (referee) return (*referee)();
         if (hasDied || !PlayerController::currentPlayer) return;
         const Vector3 offset = Heroine().Position() - checkpoint;
-        if (offset.x <= 0 || glm::length(offset) > CheckpointReach || PlayerController::IsPlayerDirectionReversed())
+        if (offset.x <= 0 || glm::length(offset) > CheckpointReach || PlayerController::IsPlayerDirectionReversed()) {
             return;
+        }
 
         hasDied = true;
         for (int death = 0; death < deaths; ++death) {

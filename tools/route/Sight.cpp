@@ -37,8 +37,9 @@ constexpr float LongestLanding = 8;
 class Lookout {
 public:
     explicit Lookout(const Driver& driver) : driver(driver) {
-        for (const Ref<SceneObject>& orb : CurrentMap().PickupLights)
+        for (const Ref<SceneObject>& orb : CurrentMap().PickupLights) {
             orbs.push_back(orb->GetTransform().Position());
+        }
         for (const Ref<SceneObject>& object : CurrentMap().CurrSceneObjects) {
             if (auto* darkness = object->GetComponentInChildren<Darkness>()) dangers.push_back(darkness);
         }
@@ -80,8 +81,9 @@ private:
         }
         if (!decision) return;
         if (driver.Now() - frames[*decision].Time > LongestLeap) ++*decision;
-        if (frames.size() > 1 && glm::distance(frames.back().Place, frames.end()[-2].Place) > LongestStep)
+        if (frames.size() > 1 && glm::distance(frames.back().Place, frames.end()[-2].Place) > LongestStep) {
             decision.reset();
+        }
     }
 
     /// Points on the surface that she has landed on, from her feet back to its edge.

@@ -46,8 +46,9 @@ bool Trace(Driver& driver, const Route& route) {
                 if (touch.Phase == TouchPhase::Began) std::cout << Tell("touch") << "  ";
             }
             const bool isInBubble = Heroine().IsInBubble();
-            if (std::exchange(wasInBubble, isInBubble) != isInBubble)
+            if (std::exchange(wasInBubble, isInBubble) != isInBubble) {
                 std::cout << Tell(isInBubble ? "bubble" : "pop") << "  ";
+            }
             const bool isLanded = Heroine().IsLanded();
             if (std::exchange(wasLanded, isLanded) != isLanded && isLanded) std::cout << Tell("land") << '\n';
         };

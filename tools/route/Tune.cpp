@@ -70,10 +70,12 @@ std::optional<int> Adjust(Driver& driver, const Route& route, std::size_t index,
 
     const int found = first;
     int last = first;
-    while (found - first < WidestOfInterest && works(first - 1))
+    while (found - first < WidestOfInterest && works(first - 1)) {
         --first;
-    while (last - found < WidestOfInterest && works(last + 1))
+    }
+    while (last - found < WidestOfInterest && works(last + 1)) {
         ++last;
+    }
 
     const int earliest = first + SpareBefore;
     const int latest = last - SpareAfter;

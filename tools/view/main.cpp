@@ -154,8 +154,9 @@ Screenshot Survey(const Options& options, VirtualClock& clock) {
 Screenshot Film(const Options& options, VirtualClock& clock) {
     Camera& camera = MakeCamera(options);
     Ref<SceneObject> last;
-    for (const std::string& thing : options.Things)
+    for (const std::string& thing : options.Things) {
         last = Show(thing);
+    }
 
     const int frames = std::max(options.Frames, 1), columns = std::clamp(options.Columns, 1, frames);
     Screenshot strip{Screen::Width() * columns, Screen::Height() * ((frames + columns - 1) / columns)};

@@ -73,8 +73,9 @@ bool Animator::Advance(float seconds) {
 
     for (std::size_t i = 0; i < Layers.size(); ++i) {
         Playback& playback = playbacks[i];
-        if (const AnimatorTransition* transition = TakeTransition(Layers[i], playback))
+        if (const AnimatorTransition* transition = TakeTransition(Layers[i], playback)) {
             CrossFade(playback, *transition);
+        }
         const float from = playback.time;
         playback.time += seconds;
         Evaluate(pose, playback);

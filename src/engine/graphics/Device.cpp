@@ -153,8 +153,9 @@ void Device::Draw(const DrawList& list) {
     glDepthFunc(GL_LEQUAL);
     glFrontFace(Camera::InvertCulling() ? GL_CCW : GL_CW);
 
-    for (const DrawList::Batch& batch : list.Batches())
+    for (const DrawList::Batch& batch : list.Batches()) {
         DrawBatch(list, batch);
+    }
 }
 
 Screenshot Device::Capture(const DrawList& list) {
@@ -167,8 +168,9 @@ Screenshot Device::Capture(const DrawList& list) {
     glReadPixels(0, 0, shot.Width, shot.Height, GL_RGBA, GL_UNSIGNED_BYTE, shot.Pixels.data());
 
     const auto row = [&](int y) { return shot.Pixels.begin() + y * shot.Width; };
-    for (int y = 0; y < shot.Height / 2; ++y)
+    for (int y = 0; y < shot.Height / 2; ++y) {
         std::swap_ranges(row(y), row(y + 1), row(shot.Height - 1 - y));
+    }
     return shot;
 }
 
@@ -180,8 +182,9 @@ void Device::Release(const Texture& texture) {
 }
 
 void Device::Shutdown() {
-    for (Texture* texture : Texture::All())
+    for (Texture* texture : Texture::All()) {
         Release(*texture);
+    }
     programs = {};
     hasContext = false;
 }

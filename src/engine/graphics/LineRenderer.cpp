@@ -35,8 +35,9 @@ void RibbonRenderer::Describe(Fields<RibbonRenderer>& fields) {
 Extent RibbonRenderer::Refresh() {
     const float radius = Widths.empty() ? 0 : std::ranges::max(Widths) / 2;
     Extent extent;
-    for (const Knot& knot : Path())
+    for (const Knot& knot : Path()) {
         extent.Include(knot.Position, radius);
+    }
     return extent;
 }
 
@@ -106,8 +107,9 @@ void TrailRenderer::Describe(Fields<TrailRenderer>& fields) {
 Extent TrailRenderer::Refresh() {
     const float now = Time::GameTime();
     // One mark past its time stays, so that the end can glide towards the next.
-    while (marks.size() > 1 && now - marks[1].Time > Lifetime)
+    while (marks.size() > 1 && now - marks[1].Time > Lifetime) {
         marks.erase(marks.begin());
+    }
     if (marks.empty() || now - marks.back().Time >= 1 / MarksPerSecond) {
         marks.reserve(std::max(CeilToInt(Lifetime * MarksPerSecond), 0) + 2);
         marks.push_back({GetTransform().Position(), now});

@@ -58,8 +58,9 @@ std::span<const Color32> MeshRenderer::Colors() const {
 Extent MeshRenderer::Refresh() {
     if (!mesh || mesh->Triangles.empty()) return {};
     if (localExtent.IsEmpty()) {
-        for (const Vector3& vertex : mesh->Vertices)
+        for (const Vector3& vertex : mesh->Vertices) {
             localExtent.Include(vertex);
+        }
     }
     return Extent::Of(localExtent.Min, localExtent.Max, GetTransform().LocalToWorld());
 }
@@ -87,8 +88,9 @@ void MeshRenderer::Cull(const Sight& sight) {
     shown.resize(mesh->Triangles.size());
     auto end = shown.begin();
     for (auto index = mesh->Triangles.begin(); index != mesh->Triangles.end(); index += 3) {
-        if (MayShow(corners[index[0]], corners[index[1]], corners[index[2]], sight.Sides))
+        if (MayShow(corners[index[0]], corners[index[1]], corners[index[2]], sight.Sides)) {
             end = std::copy_n(index, 3, end);
+        }
     }
     shown.erase(end, shown.end());
 }

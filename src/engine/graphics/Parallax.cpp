@@ -50,8 +50,9 @@ void Parallax::ForEachCopy(const View& view, Visit visit) const {
     const int first = CeilToInt((view.Position.x - view.Reach.x - place.Max().x) / period);
     // Each starts from the end of the one before, so that rounding opens no crack between them.
     Rect copy = place;
-    for (copy.x += static_cast<float>(first) * period; copy.x < view.Position.x + view.Reach.x; copy.x += period)
+    for (copy.x += static_cast<float>(first) * period; copy.x < view.Position.x + view.Reach.x; copy.x += period) {
         visit(copy);
+    }
 }
 
 void Parallax::AddCover(Cover& cover, const View& view, int order) {

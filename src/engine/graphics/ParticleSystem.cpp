@@ -131,8 +131,9 @@ void ParticleSystem::CatchUp() {
 }
 
 void ParticleSystem::Advance(float seconds) {
-    for (Particle& particle : particles)
+    for (Particle& particle : particles) {
         particle.Age += seconds;
+    }
     std::erase_if(particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
     if (!emitting) return;
 
@@ -149,8 +150,9 @@ void ParticleSystem::EmitBetween(double from, double to) {
     const auto emitEvery = [&](double interval, int count, double end) {
         for (double n = std::ceil(from / interval); n * interval < end; ++n) {
             const auto age = static_cast<float>(to - n * interval);
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < count; ++i) {
                 Emit(age, Lerp(origin, start, age / static_cast<float>(to - from)));
+            }
         }
     };
 
@@ -224,8 +226,9 @@ Extent ParticleSystem::Refresh() {
     Extent extent;
     extent.Include(GetTransform().Position(), reach);
     if (Space == ParticleSpace::World) {
-        for (const Particle& particle : particles)
+        for (const Particle& particle : particles) {
             extent.Include(particle.Origin, reach);
+        }
     }
     return extent;
 }

@@ -45,8 +45,9 @@ Color Renderer::Begin(DrawList& list, const Texture* texture) const {
 
 Color Renderer::EffectiveTint() const {
     Color tint = Look().Tint;
-    for (const Renderer* link = this; link; link = link->group.Get())
+    for (const Renderer* link = this; link; link = link->group.Get()) {
         tint = tint * link->Tint;
+    }
     return tint;
 }
 

@@ -155,8 +155,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view name) {
                   .Trimmed = ToQuad(entry, entry.Trimmed, pageSize)};
         const SpriteQuad solid = ToQuad(entry, entry.Solid, pageSize);
         sprite.Solid = Rect::FromCorners(solid.Min, solid.Max);
-        for (const Rect& patch : entry.Patches)
+        for (const Rect& patch : entry.Patches) {
             sprite.Patches.push_back(ToQuad(entry, patch, pageSize));
+        }
     }
     return atlas;
 }

@@ -85,8 +85,9 @@ Sheet SpriteRenderer::Placement() const {
 
 void CombineStatic(std::span<const Ref<SceneObject>> objects) {
     for (const Ref<SceneObject>& object : objects) {
-        for (const auto& renderer : object->GetComponentsInChildren<SpriteRenderer>())
+        for (const auto& renderer : object->GetComponentsInChildren<SpriteRenderer>()) {
             renderer->Freeze();
+        }
     }
 }
 

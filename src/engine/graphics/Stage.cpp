@@ -52,11 +52,13 @@ void Stage::Cull(const View* view) {
         candidates.clear();
         Gather(Changed);
         Gather(Wide);
-        for (int column = first; column != last; column = (column + 1) % ColumnCount)
+        for (int column = first; column != last; column = (column + 1) % ColumnCount) {
             Gather(column);
+        }
         Gather(last);
-        for (Renderer* renderer : candidates)
+        for (Renderer* renderer : candidates) {
             Examine(*renderer, *view);
+        }
     }
 
     // Listeners may do anything, so they hear only once the lists are settled.
@@ -74,8 +76,9 @@ void Stage::Draw(DrawList& list) {
         Renderer* const renderer = ref.Get();
         if (!renderer || !renderer->visible) continue;
         int order = 0;
-        for (const Renderer* link = renderer; link; link = link->group.Get())
+        for (const Renderer* link = renderer; link; link = link->group.Get()) {
             order += link->Order;
+        }
         const float distance = glm::dot(renderer->GetTransform().Position(), view.Forward);
         sorted.push_back({order, std::isnan(distance) ? 0 : distance, renderer->serial, renderer});
         if (renderer->EffectiveTint().a >= 1 && renderer->EffectiveBlend() != Blending::Additive && view.Orthographic) {
@@ -85,8 +88,9 @@ void Stage::Draw(DrawList& list) {
     std::ranges::sort(sorted, [](const Entry& a, const Entry& b) {
         return std::tie(a.Order, b.Distance, a.Serial) < std::tie(b.Order, a.Distance, b.Serial);
     });
-    for (const Entry& entry : sorted)
+    for (const Entry& entry : sorted) {
         entry.Item->Draw(list, view);
+    }
 }
 
 int Stage::ColumnAt(float x) {
@@ -115,8 +119,9 @@ void Stage::MoveTo(int column, Renderer& renderer) {
 }
 
 void Stage::Gather(int column) {
-    for (Renderer* renderer = lists[column]; renderer; renderer = renderer->next)
+    for (Renderer* renderer = lists[column]; renderer; renderer = renderer->next) {
         candidates.push_back(renderer);
+    }
 }
 
 void Stage::Examine(Renderer& renderer, const View& view) {

@@ -133,8 +133,9 @@ void TakeSnapshot() {
     state.keys.swap(state.pendingKeys);
     state.pendingKeys.clear();
     if (!state.keyGrab.IsEmpty()) {
-        for (const KeyCode key : state.keys)
+        for (const KeyCode key : state.keys) {
             Guarded([&] { state.keyGrab(key); });
+        }
         state.keys.clear();
     }
 

@@ -15,8 +15,9 @@ float SignedArea(Vector2 a, Vector2 b, Vector2 c) {
 
 float SignedArea(std::span<const Vector2> outline) {
     float area = 0;
-    for (size_t i = 2; i < outline.size(); ++i)
+    for (size_t i = 2; i < outline.size(); ++i) {
         area += SignedArea(outline[0], outline[i - 1], outline[i]);
+    }
     return area;
 }
 

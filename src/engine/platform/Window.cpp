@@ -118,8 +118,9 @@ private:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return Handle(event.button);
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK)
+            if (event.motion.state & SDL_BUTTON_LMASK) {
                 Input::Move(MouseFinger, FromWindow(event.motion.x, event.motion.y));
+            }
             return;
         case SDL_FINGERDOWN: return Input::Press(event.tfinger.fingerId, FromShares(event.tfinger.x, event.tfinger.y));
         case SDL_FINGERMOTION: return Input::Move(event.tfinger.fingerId, FromShares(event.tfinger.x, event.tfinger.y));

@@ -77,8 +77,9 @@ void CanvasPass::Visit(const SceneObject& object, Inheritance inherited) {
         graphic->clip = inherited.Clip;
         entries.push_back({graphic, inherited.Root, inherited.Alpha});
     }
-    for (const auto& child : object.Children())
+    for (const auto& child : object.Children()) {
         Visit(*child, inherited);
+    }
 }
 
 } // namespace Engine

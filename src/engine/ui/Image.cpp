@@ -37,8 +37,9 @@ void Image::SetNativeSize() {
     const Canvas* const canvas = Canvas::Above(GetTransform());
     const Vector2 size =
         Picture->WorldSize() * (canvas ? canvas->ReferencePixelsPerUnit : DefaultReferencePixelsPerUnit);
-    for (const int axis : {0, 1})
+    for (const int axis : {0, 1}) {
         GetRectTransform().SetSize(axis, size[axis]);
+    }
 }
 
 void Image::Awake() {

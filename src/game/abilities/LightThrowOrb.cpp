@@ -37,8 +37,9 @@ void LightThrowOrb::ZephAwake() {
 
 void LightThrowOrb::Free() {
     PooledUntilRespawn::Free();
-    for (const Ref<ParticleSystem>& effect : particles)
+    for (const Ref<ParticleSystem>& effect : particles) {
         effect->Clear();
+    }
 }
 
 void LightThrowOrb::OnCallback(int methodID, float time) {

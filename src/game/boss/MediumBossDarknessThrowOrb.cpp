@@ -75,16 +75,19 @@ bool MediumBossDarknessThrowOrb::Setup(Vector3 startPosition, float force, float
     if (seconds <= 0 || !std::isfinite(seconds)) return false;
 
     TimeOfFlightDenominator = 1 / seconds;
-    for (int i = 0; i <= Precision; ++i)
+    for (int i = 0; i <= Precision; ++i) {
         Times[i] = seconds * static_cast<float>(i) / Precision;
+    }
     PhysicsExtension::PositionAtTimeDeltaNonAlloc(Times, force, start, angle, Gravity, Points, Precision + 1);
-    for (int i = 1; i <= Precision; ++i)
+    for (int i = 1; i <= Precision; ++i) {
         Points[i].y -= lift;
+    }
 
     // The spline needs points beyond both of its ends.
     Points[0] = 2.0f * Points[1] - Points[2];
-    for (int i = Precision + 1; i <= Precision + 2; ++i)
+    for (int i = Precision + 1; i <= Precision + 2; ++i) {
         Points[i] = 2.0f * Points[i - 1] - Points[i - 2];
+    }
     return true;
 }
 

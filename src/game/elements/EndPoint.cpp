@@ -33,8 +33,9 @@ void EndPoint::OnDisable() {
 }
 
 void EndPoint::ShowParticles(bool shown) {
-    for (const Ref<SceneObject>& particles : Particles)
+    for (const Ref<SceneObject>& particles : Particles) {
         particles->SetActive(shown);
+    }
 }
 
 } // namespace Sylva

@@ -50,8 +50,9 @@ void ReversalPortalController::OnDisable() {
 void ReversalPortalController::OnTriggerEnter2D(Collider2D& other) {
     if (IsExit || !IsEnteredFromTheFront(other) || !OtherPortal || !ShouldTeleport) return;
 
-    if (!cachedOtherPortalController)
+    if (!cachedOtherPortalController) {
         cachedOtherPortalController = OtherPortal->GetComponent<ReversalPortalController>();
+    }
     cachedOtherPortalController->ShouldTeleport = false;
     AudioManagerGenerated::Assets_Resources_SFX_reversal_gate_wav.Play(GetTransform());
     if (ShouldReverse) PlayerController::SetPlayerDirectionReversed(!PlayerController::IsPlayerDirectionReversed());
@@ -59,8 +60,9 @@ void ReversalPortalController::OnTriggerEnter2D(Collider2D& other) {
 }
 
 bool ReversalPortalController::IsEnteredFromTheFront(const Collider2D& other) {
-    if (cachedColliderCenter == Vector3(0))
+    if (cachedColliderCenter == Vector3(0)) {
         cachedColliderCenter = Ref(GetComponent<Collider2D>())->WorldBounds().center;
+    }
     const float threshold = cachedColliderCenter.x * GetTransform().Right().x;
     const float x = other.WorldBounds().center.x;
     return PlayerController::IsPlayerDirectionReversed() ? x > threshold : x < threshold;

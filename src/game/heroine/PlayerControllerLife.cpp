@@ -64,8 +64,9 @@ void PlayerController::SetDarkSylva() {
 void PlayerController::SetMaterials(const Asset<Material>& body, const Asset<Material>& hair) {
     SylvaRenderer->SetMaterial(body);
     BowRenderer->SetMaterial(body);
-    for (const Ref<TrailRenderer>& trail : HairTrailRenderers)
+    for (const Ref<TrailRenderer>& trail : HairTrailRenderers) {
         trail->SetMaterial(hair);
+    }
 }
 
 void PlayerController::ChangeHealth(int value) {

@@ -56,8 +56,9 @@ void FillLevelPools(const MapController& map) {
         const auto needsIt = [&stock](const MapObject& entry) {
             return entry.Path.find(stock.NeededBy) != entry.Path.npos;
         };
-        if (std::ranges::any_of(map.CurrentMap.Objects, needsIt))
+        if (std::ranges::any_of(map.CurrentMap.Objects, needsIt)) {
             PoolManagement::ObjectPool::Precache(stock.Template, stock.Copies);
+        }
     }
     for (const Ref<SceneObject>& object : map.CurrSceneObjects) {
         if (object) PrepareHiddenParts(*object);

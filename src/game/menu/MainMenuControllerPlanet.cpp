@@ -50,12 +50,14 @@ void MainMenuController::UpdateMaterial() {
     litLevels = completedLevels;
 
     std::vector<Vector3> lights;
-    for (int level = 0; level <= completedLevels; ++level)
+    for (int level = 0; level <= completedLevels; ++level) {
         lights.push_back(CenterOf(*Gates[level]) * MeshUnit);
+    }
     const auto darknessAt = [&](Vector3 point) {
         float nearest = Infinity;
-        for (const Vector3& light : lights)
+        for (const Vector3& light : lights) {
             nearest = std::min(nearest, glm::distance(point, light));
+        }
         return std::min(nearest * Range - Blend, 1.0f);
     };
 

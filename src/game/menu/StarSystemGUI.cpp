@@ -41,8 +41,9 @@ void StarSystemGUI::ShowGUI() {
 
 void StarSystemGUI::ToggleVisibility() {
     isInfoVisible = !isInfoVisible;
-    for (const auto& label : StarTexts)
+    for (const auto& label : StarTexts) {
         label->GetSceneObject().SetActive(isInfoVisible);
+    }
     CBUpdateToken.Cancel();
     if (isInfoVisible) CBUpdateToken = CallbackManager::OnUpdate(this, MID_CBUPDATE, /*unscaled*/ false);
 }
@@ -51,8 +52,9 @@ void StarSystemGUI::SetRewardTexts() {
     const auto menuGates = MainMenuController::GetGates();
     gates.assign(menuGates.begin(), menuGates.end());
 
-    for (const auto& label : std::exchange(StarTexts, {}))
+    for (const auto& label : std::exchange(StarTexts, {})) {
         label->po->Despawn(false);
+    }
     for (int level = 1; level <= MainMenuController::OpenLevelCount(); ++level) {
         const auto& label = StarTexts.emplace_back(
             PoolManagement::ObjectPool::Spawn<StarTextController>("GUI/StarTextBase", Vector3()));

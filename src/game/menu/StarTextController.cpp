@@ -16,15 +16,17 @@ void StarTextController::Describe(Fields<StarTextController>& fields) {
 
 void StarTextController::SetValues(int levelNumber) {
     const int won = std::min(SylvaDataController::GetStars(levelNumber), static_cast<int>(Stars.size()));
-    for (int star = 0; star < won; ++star)
+    for (int star = 0; star < won; ++star) {
         Stars[star]->Picture = Images::Instance().ImageStarComplete;
+    }
     LevelText->SetText(FastString::Format(LanguageManagerGenerated::get_level(), levelNumber));
 }
 
 void StarTextController::Reset(PoolEntry entry) {
     po = std::move(entry);
-    for (const Ref<Image>& star : Stars)
+    for (const Ref<Image>& star : Stars) {
         star->Picture = Images::Instance().ImageStarIncomplete;
+    }
     LevelText->SetText("");
     GetSceneObject().SetActive(false);
 }

@@ -207,8 +207,9 @@ int GetCurrentlyQueuedCellCount() {
 }
 
 void AddQueuedCellCount(int amount) {
-    if (amount >= 0 || GetCurrentlyQueuedCellCount() > 0)
+    if (amount >= 0 || GetCurrentlyQueuedCellCount() > 0) {
         AddSaturating(GetSylvaData().CurrentlyQueuedCellCount, amount);
+    }
 }
 
 double GetConversionStartTime() {

@@ -61,8 +61,9 @@ void FadeToValue(Ref<Graphic> ImageToFade, float duration, float startAlpha, flo
 }
 
 void FreeTokens() {
-    for (Fade& fade : Lasting<std::list<Fade>>())
+    for (Fade& fade : Lasting<std::list<Fade>>()) {
         fade.FreeTokens();
+    }
 }
 
 Routine MoveTransformOnCurve(Ref<RectTransform> target, Ref<RectTransform> destination, float duration,

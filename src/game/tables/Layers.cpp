@@ -31,15 +31,18 @@ constexpr std::pair<int, int> Meetings[] = {
 } // namespace
 
 void Configure() {
-    for (const auto& [layer, name] : Names)
+    for (const auto& [layer, name] : Names) {
         LayerTable::SetName(layer, name);
+    }
 
     for (int first = 0; first < LayerCount; ++first) {
-        for (int second = first; second < LayerCount; ++second)
+        for (int second = first; second < LayerCount; ++second) {
             Physics2D::IgnoreLayerCollision(first, second);
+        }
     }
-    for (const auto& [first, second] : Meetings)
+    for (const auto& [first, second] : Meetings) {
         Physics2D::IgnoreLayerCollision(first, second, false);
+    }
 }
 
 } // namespace Sylva::Layers

@@ -42,8 +42,9 @@ TEST_F(Drawing, TilesRepeatBetweenTheBordersAndScrollWithTheMaterial) {
     renderer.Freeze();
     const auto row = [&] {
         std::string colors;
-        for (float x = -3.5f; x < 4; ++x)
+        for (float x = -3.5f; x < 4; ++x) {
             colors += ColorAt(x, 0) + ' ';
+        }
         return colors;
     };
     EXPECT_EQ(row(), "009 900 090 900 090 900 090 999 ");
@@ -154,8 +155,9 @@ TEST(Sprites, SlicesKeepTheirBordersAndSkipTrimmedMargins) {
         std::vector<SpriteQuad> quads;
         sprite.Fill(quads, SpriteMode::Sliced, {0, 0}, {width, 10}, 2);
         std::set<float> all;
-        for (const SpriteQuad& quad : quads)
+        for (const SpriteQuad& quad : quads) {
             all.insert({quad.Min.x, quad.Max.x});
+        }
         return all;
     };
     EXPECT_THAT(edges(100), testing::ElementsAre(10, 20, 80, 100));

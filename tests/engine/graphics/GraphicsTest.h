@@ -23,8 +23,9 @@ protected:
     /// Makes an object from JSON, with a white square for every sprite renderer in it.
     SceneObject& MakeSquares(std::string json) {
         SceneObject& object = Make(std::move(json));
-        for (SpriteRenderer* renderer : object.GetComponentsInChildren<SpriteRenderer>())
+        for (SpriteRenderer* renderer : object.GetComponentsInChildren<SpriteRenderer>()) {
             renderer->SetSprite(Square);
+        }
         return object;
     }
 

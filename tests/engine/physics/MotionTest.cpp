@@ -28,8 +28,9 @@ TEST_F(Motion, CapsuleCrossesAHundredSeamsWithoutLosingSpeedOrHopping) {
 }
 
 TEST_F(Motion, RunnerPressedAgainstAWallOfBlocksFallsFreely) {
-    for (float y = -10; y < 2; y += 0.5f)
+    for (float y = -10; y < 2; y += 0.5f) {
         Block({1, y}, {2, y + 0.5f});
+    }
     PhysicsBody2D& runner = Runner({0.7f, 0});
     Run(runner, 1);
     EXPECT_NEAR(runner.Position().x, 0.75f, 0.02f);

@@ -82,8 +82,9 @@ TEST_F(Canvases, TextBreaksAtSpacesAndSplitsOnlyAWordThatCannotFit) {
         layout.SetText(font, text);
         layout.Wrap(width);
         std::string broken;
-        for (const TextLayout::Line& line : layout.Lines())
+        for (const TextLayout::Line& line : layout.Lines()) {
             broken.append(text, line.First, line.End - line.First) += '|';
+        }
         return broken;
     };
     EXPECT_EQ(lines("one two  three", "one two"), "one two|three|");

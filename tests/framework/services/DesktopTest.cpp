@@ -175,8 +175,9 @@ TEST_F(DesktopTest, EachMoveToTheBackgroundLeavesOneSetOfReminders) {
         PushManager::ScheduleLocalNotification("Now", "", DateTime::UtcNow(), 1);
         PushManager::ScheduleLocalNotification("Tomorrow", "", DateTime::UtcNow() + TimeSpan::FromDays(1), 1);
     });
-    for (const bool paused : {true, false, true, false})
+    for (const bool paused : {true, false, true, false}) {
         Application::SetPaused(paused);
+    }
 
     const auto pending = FromJson<NotificationFile::Contents>(FileHelper::ReadAllText(file)).Pending;
     ASSERT_EQ(pending.size(), 1u);

@@ -51,8 +51,9 @@ TEST_F(Atlases, ABackdropIsLeftOutOnlyWhereItIsHidden) {
         {"template": "Regions/Wood/Island2", "position": [4, 2]}]})");
     const auto sprites = Resources::Load<SpriteAtlas>("wood")->Sprites;
     const auto setSolids = [&](bool known) {
-        for (const auto& [name, baked] : sprites)
+        for (const auto& [name, baked] : sprites) {
             Resources::Load<Sprite>("wood/" + name)->Solid = known ? baked.Solid : Rect();
+        }
     };
 
     for (const float roll : {0.0f, 35.0f, 180.0f}) {

@@ -55,8 +55,9 @@ TEST(LevelCompiler, PlacesThingsOnTheSurfaceWrittenLast) {
                                "Level/Orb");
 
     std::vector<Vector3> places;
-    for (const MapObject& orb : orbs)
+    for (const MapObject& orb : orbs) {
         places.push_back(orb.Position);
+    }
     EXPECT_EQ(places, (std::vector<Vector3>{{5, 2, 0}, {5, 9, 0}, {5, 3, 0}, {105, 9.5f, 0}, {105, 12, 0}}));
 }
 
@@ -99,10 +100,12 @@ TEST_F(LevelTerrainTest, EveryRegionIsSolidExactlyWhereItsTextSays) {
     const Vector2 surface[] = {{0.05f, 0},  {18.5f, 0},  {39, -0.5f}, {57, -5},   {64, -5.25f},
                                {67.05f, 1}, {68.95f, 1}, {70.05f, 2}, {75, 2},    {84.95f, 2},
                                {86.05f, 3}, {93.95f, 3}, {97, 0.5f},  {105, 2.5f}};
-    for (const Vector2& point : surface)
+    for (const Vector2& point : surface) {
         EXPECT_NEAR(heightAt(point.x), point.y, 0.02f) << "at x " << point.x;
-    for (const float gap : {-0.05f, 65.05f, 66.95f, 69.5f, 85.05f, 85.95f, 94.05f})
+    }
+    for (const float gap : {-0.05f, 65.05f, 66.95f, 69.5f, 85.05f, 85.95f, 94.05f}) {
         EXPECT_EQ(heightAt(gap), -Infinity) << "at x " << gap;
+    }
 }
 
 TEST(LevelCompiler, AnArcPeaksAtItsHeight) {

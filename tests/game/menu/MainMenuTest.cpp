@@ -24,8 +24,9 @@ protected:
     void Open(int completedLevels) {
         SylvaDataController::SetIntroSeen(true);
         SylvaDataController::SetCompletedLevels(completedLevels);
-        for (int level = 1; level <= completedLevels; ++level)
+        for (int level = 1; level <= completedLevels; ++level) {
             SylvaDataController::SetStars(level, 1 + level % 3);
+        }
         SylvaDataController::SaveData();
         RunScript(driver, "until scene == MainMenu\nuntil loading == false\nwait 1");
     }

@@ -26,11 +26,13 @@ void DrawScreen(benchmark::State& state, const char* path) {
         RunFrame();
         Graphics::Prepare();
     };
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 60; ++i) {
         frame();
+    }
     std::size_t allocations = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         allocations += AllocationsDuring(frame);
+    }
 
     state.counters["draw calls"] = FrameCost::Of(Graphics::Prepare()).DrawCalls;
     state.counters["allocations"] = static_cast<double>(allocations);

@@ -37,8 +37,9 @@ void DrawField(benchmark::State& state, int columns, float columnSpacing, bool i
     frame();
     frame();
     std::size_t allocations = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         allocations += AllocationsDuring(frame);
+    }
 
     const FrameCost cost = FrameCost::Of(Graphics::Prepare());
     state.counters["sprites drawn"] = cost.Triangles / 2;

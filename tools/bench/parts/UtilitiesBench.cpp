@@ -10,8 +10,9 @@ namespace {
 
 void BuildACounterText(benchmark::State& state) {
     int light = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(FastString::Format("{0}/{1}", ++light % 1000, 999));
+    }
 }
 BENCHMARK(BuildACounterText);
 

@@ -95,8 +95,9 @@ void ContactRules::PreSolve(b2Contact* contact, const b2Manifold* previous) {
                                      IsAtSeam(second, first, Reversed(gap)));
     if (isFalse || PassesThrough(first, second, gap)) {
         contact->SetEnabled(false);
-        for (b2ManifoldPoint& point : contact->GetManifold()->points)
+        for (b2ManifoldPoint& point : contact->GetManifold()->points) {
             point.normalImpulse = 0;
+        }
     } else if (isRound) {
         RoundOff(*contact, gap, *previous);
     }

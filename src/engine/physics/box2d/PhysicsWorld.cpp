@@ -58,17 +58,20 @@ PhysicsWorld::PhysicsWorld() : Box2D({0, EarthGravity}), Ground(CreateGround(Box
 }
 
 void PhysicsWorld::Synchronize() {
-    for (PlacedCollider* collider : changed)
+    for (PlacedCollider* collider : changed) {
         collider->Synchronize();
+    }
     changed.clear();
-    for (SimulatedBody* body : bodies)
+    for (SimulatedBody* body : bodies) {
         body->Synchronize();
+    }
 }
 
 void PhysicsWorld::Step(float step) {
     Synchronize();
-    for (SimulatedBody* body : bodies)
+    for (SimulatedBody* body : bodies) {
         body->BeginStep(step);
+    }
     Box2D.Step(step, VelocityIterations, PositionIterations);
     stepTime += step;
 
@@ -91,8 +94,9 @@ void PhysicsWorld::Interpolate(float share, float step) {
 
 void PhysicsWorld::Show(float share) {
     isShowing = true;
-    for (SimulatedBody* body : bodies)
+    for (SimulatedBody* body : bodies) {
         body->Show(share);
+    }
     isShowing = false;
 }
 

@@ -78,8 +78,9 @@ Matrix4 PlacedCollider::ToHolder() const {
 }
 
 void PlacedCollider::DestroyFixtures() {
-    for (b2Fixture* fixture : fixtures)
+    for (b2Fixture* fixture : fixtures) {
         fixture->GetBody()->DestroyFixture(fixture);
+    }
     fixtures.clear();
 }
 

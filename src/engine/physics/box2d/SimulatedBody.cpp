@@ -155,8 +155,9 @@ void SimulatedBody::Teleport(Pose pose) {
 
     // What slept on it or beside it has to notice.
     Body.SetAwake(true);
-    for (b2ContactEdge* edge = Body.GetContactList(); edge; edge = edge->next)
+    for (b2ContactEdge* edge = Body.GetContactList(); edge; edge = edge->next) {
         edge->other->SetAwake(true);
+    }
     Pin();
 }
 

@@ -18,8 +18,9 @@ void ForEachListener(Component& hearer, Call call) {
     const SceneObject& object = hearer.GetSceneObject();
     object.ForEachComponent<Component>([&](Component& component) {
         auto* listener = dynamic_cast<Listener*>(&component);
-        if (listener && object.IsActiveInHierarchy() && component.IsActiveAndEnabled())
+        if (listener && object.IsActiveInHierarchy() && component.IsActiveAndEnabled()) {
             Guarded([&] { call(*listener); });
+        }
     });
 }
 

@@ -18,8 +18,9 @@ auto Frontness(const RaycastResult& result) {
 RaycastResult BaseRaycaster::FrontMost(Vector2 position) {
     auto& [raycasters, results] = Lasting<Raycasters>();
     results.clear();
-    for (BaseRaycaster* const raycaster : raycasters)
+    for (BaseRaycaster* const raycaster : raycasters) {
         raycaster->Raycast(position, results);
+    }
     return results.empty() ? RaycastResult{} : std::ranges::max(results, {}, &Frontness);
 }
 

@@ -39,8 +39,9 @@ void Rebuild(const SceneObject& object) {
             RunControllers(object, &ILayoutController::ArrangeChildren, axis);
         }
     }
-    for (const auto& child : object.Children())
+    for (const auto& child : object.Children()) {
         Rebuild(*child);
+    }
 }
 
 } // namespace Engine::Layout

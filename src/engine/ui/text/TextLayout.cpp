@@ -34,8 +34,9 @@ void TextLayout::SetText(const Font& font, std::string_view text) {
 void TextLayout::Wrap(float width) {
     lines.clear();
     splitsAWord = false;
-    for (std::size_t next = 0; next < letters.size();)
+    for (std::size_t next = 0; next < letters.size();) {
         next = AddLine(next, width + Slack);
+    }
 }
 
 float TextLayout::Width() const {

@@ -40,8 +40,9 @@ SystemLanguage LanguageManager::CurrentLanguage() {
 }
 
 void LanguageManager::SetCurrentLanguage(SystemLanguage language) {
-    if (std::exchange(Lasting<State>().s_CurrentLanguage, language) != language)
+    if (std::exchange(Lasting<State>().s_CurrentLanguage, language) != language) {
         TellLanguageChanged(ILanguageChangedList());
+    }
 }
 
 const LanguageEntries& LanguageManager::LanguageEntries() {

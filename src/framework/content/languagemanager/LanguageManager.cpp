@@ -109,8 +109,10 @@ std::string LanguageManager::Get(std::string_view key, std::span<const std::stri
 
 const std::vector<std::string>& LanguageManager::GetPattern(std::string_view pattern) {
     Lookup& lookup = CurrentLookup();
-    if (const auto known = lookup.currentLanguagePatterns.find(pattern); known != lookup.currentLanguagePatterns.end())
+    if (const auto known = lookup.currentLanguagePatterns.find(pattern);
+        known != lookup.currentLanguagePatterns.end()) {
         return known->second;
+    }
 
     std::vector<std::string>& texts = lookup.currentLanguagePatterns[std::string(pattern)];
     for (const std::string& key : lookup.KeysInFileOrder) {

@@ -63,8 +63,9 @@ void ButtonGroup::Update() {
 }
 
 Routine ButtonGroup::RefreshRoutine() {
-    while (IsSelectionChanging())
+    while (IsSelectionChanging()) {
         co_await NextFrame();
+    }
     SelectCurrent();
 }
 

@@ -27,8 +27,9 @@ void SharedInputModule::Circle(Texture& tex, int cx, int cy, int r, Color col) {
 
 void SharedInputModule::Process() {
     const bool isUsed = SendUpdateEventToSelectedObject();
-    if (System().SendsNavigationEvents && !isUsed && !SendMoveEventToSelectedObject())
+    if (System().SendsNavigationEvents && !isUsed && !SendMoveEventToSelectedObject()) {
         SendSubmitEventToSelectedObject();
+    }
     ProcessTouches();
 }
 

@@ -35,8 +35,9 @@ void UIGraphicRaycaster::Raycast(const Canvas& canvas, const Camera* eventCamera
         if (!graphic.Raycast(pointerPosition)) continue;
 
         int place = results.Length;
-        while (place > first && results[place - 1]->Depth() < receiver->Depth())
+        while (place > first && results[place - 1]->Depth() < receiver->Depth()) {
             --place;
+        }
         results.Insert(place, receiver);
     }
 }

@@ -28,8 +28,9 @@ bool IsDue(int frame) {
 
 int touchCount() {
     const Simulation& simulation = Lasting<Simulation>();
-    if (IsPending(simulation.simulateNextTouchPressFrame) || IsPending(simulation.simulateNextTouchReleaseFrame))
+    if (IsPending(simulation.simulateNextTouchPressFrame) || IsPending(simulation.simulateNextTouchReleaseFrame)) {
         return 1;
+    }
     return static_cast<int>(Input::Touches().size());
 }
 

@@ -7,8 +7,10 @@ namespace Zeph {
 void TemplatePool::Release(SceneObject& element) {
     if (!m_Stack.empty() && m_Stack.back() == &element) ZephLogger::LogError(DoubleReleaseError);
     m_Stack.push_back(element);
-    if (const auto listed = std::find(m_InUseStack.begin(), m_InUseStack.end(), &element); listed != m_InUseStack.end())
+    if (const auto listed = std::find(m_InUseStack.begin(), m_InUseStack.end(), &element);
+        listed != m_InUseStack.end()) {
         m_InUseStack.erase(listed);
+    }
     element.SetActive(false);
 }
 

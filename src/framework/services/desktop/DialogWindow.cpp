@@ -42,8 +42,9 @@ void DialogWindow::Describe(Fields<DialogWindow>& fields) {
 }
 
 void DialogWindow::SetTexts(std::span<const std::string_view> values) {
-    for (std::size_t i = 0; i < values.size(); ++i)
+    for (std::size_t i = 0; i < values.size(); ++i) {
         texts.at(i)->SetText(values[i]);
+    }
 }
 
 void DialogWindow::Answer(int result) {

@@ -38,8 +38,9 @@ Task<CloudFetch> FetchOnce(std::string name) {
     try {
         const std::vector<std::string> names = co_await cloudSaveProvider().ListNames();
         if (names.empty()) Log::Info("No saved game found");
-        for (const std::string& each : names)
+        for (const std::string& each : names) {
             Log::Info("Found saved game with name " + each);
+        }
 
         std::optional<ISavedGames::Bytes> bytes = co_await cloudSaveProvider().Load(name);
         if (bytes) co_return CloudFetch{Found, std::move(*bytes)};

@@ -87,8 +87,9 @@ Task<> RateHelper::ShowInAppReview() {
 }
 
 void RateHelper::GoToStore() {
-    if (const StoreIdSetting* storeId = StoreIdSetting::Instance())
+    if (const StoreIdSetting* storeId = StoreIdSetting::Instance()) {
         OpenAddress("market://details?id=" + storeId->Value);
+    }
 }
 
 } // namespace Zeph

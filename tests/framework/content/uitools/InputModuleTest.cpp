@@ -50,8 +50,9 @@ protected:
 
     static std::string Pressable() {
         std::string names;
-        for (const PressableControl& control : PressableControls())
+        for (const PressableControl& control : PressableControls()) {
             names += control.Name + ' ';
+        }
         return names;
     }
 
@@ -145,8 +146,9 @@ TEST_F(Touches, DraggingAScrollViewTakesThePressAndFlingsNoFurtherThanItsEnd) {
     EXPECT_EQ(Pressable(), "A ");
 
     Press({0, 0});
-    for (int step = 1; step <= 5; ++step)
+    for (int step = 1; step <= 5; ++step) {
         Move({-40 * step, 0});
+    }
     Release();
     RunSeconds(2);
     EXPECT_EQ(Noted(), "");
