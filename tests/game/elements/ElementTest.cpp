@@ -63,11 +63,16 @@ TEST_F(ElementTest, APortalTakesHerOutOfABubble) {
     EXPECT_FALSE(Heroine().IsInBubble());
 }
 
+/// The one that is out, rather than a spare of the pool.
+BubbleController& BlownBubble() {
+    return *Scenes::FindComponents<BubbleController>().at(0);
+}
+
 TEST_F(ElementTest, AnEmptyBubbleSwellsShrinksAndBurstsOnTime) {
     EnterWith("bubble-flower 10 +5 speed=2 seconds=4");
     First<BubbleFlowerController>().OnTriggerEnter(Heroine());
     Play("wait 2.1");
-    const BubbleController& bubble = First<BubbleController>();
+    const BubbleController& bubble = BlownBubble();
     EXPECT_FLOAT_EQ(bubble.GetTransform().LocalScale().x, 0.75f);
 
     Play("wait 2");
@@ -83,7 +88,7 @@ TEST_F(ElementTest, AnEmptyBubbleSwellsShrinksAndBurstsOnTime) {
 TEST_F(ElementTest, ABubbleThatGoesWithItsSceneLeavesNoEffect) {
     EnterWith("bubble-flower 8 seconds=30");
     Play("until y > 2\nclick Pause\nwait 0.6\nclick Menu");
-    const Ref<BubbleController> bubble = First<BubbleController>();
+    const Ref<BubbleController> bubble = BlownBubble();
     ASSERT_TRUE(driver->Until([&] { return !bubble; }, 10));
     EXPECT_THAT(Scenes::FindComponents<ParticlePoolBehaviour>(/*includeInactive*/ true), testing::IsEmpty());
 }

@@ -3,8 +3,8 @@
 #include "bench/game/Sections.h"
 #include "bench/game/WindowedGame.h"
 #include "drive/Script.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Time.h"
-#include "engine/scene/Scenes.h"
 #include "framework/runtime/routines/GameManager.h"
 #include "game/app/AppController.h"
 #include "game/screens/BuyGUIController.h"
@@ -16,11 +16,14 @@
 namespace Sylva::Bench {
 namespace {
 
-constexpr int Loads = 100;
+/// Through all levels, which makes 104 loads.
+constexpr int Rounds = 4;
 /// Drawing now and then is enough to bring in every page that a scene shows.
-constexpr int FramesPerPicture = 20;
-/// Uploading the pages takes most of a load's time.
-constexpr int LoadsPerShownLoad = 5;
+constexpr int FramesPerPicture = 25;
+/// The renderer lets go of a scene's pages only when it has drawn something else.
+constexpr int PicturesBetweenScenes = 3;
+/// Uploading the pages takes most of a load's time, so some levels run unseen: all but one of each region.
+constexpr int LevelsPerRegion = 5;
 
 /// Megabytes.
 struct Footprint {
@@ -55,6 +58,8 @@ void Visit(Drive::Driver& player, int level) {
 void ReturnToMenu(Drive::Driver& player) {
     AppController::Instance().LoadMainMenu();
     AwaitScene(player);
+    // "Don't ask again", if the game has asked for a rating.
+    player.Click("Button2");
 }
 
 Footprint PlayLongSession() {
@@ -62,26 +67,29 @@ Footprint PlayLongSession() {
     WindowedGame game;
     Drive::Driver& player = game.Player;
     bool isShown = true;
+    int picturesDue = 0;
+    Resources::Released().Add([&picturesDue] { picturesDue = PicturesBetweenScenes; });
     player.Frame = [&] {
         RunDrawnFrame([&] {
-            // The old scene's pages go while the cover is alone on the screen.
-            const bool isCovered = Scenes::Active().BuildIndex() == LoadingHandlerGenerated::SCENE_LOADING;
-            if (isShown && (isCovered || Time::FrameCount() % FramesPerPicture == 0)) game.Display.Present();
+            const bool isDue = isShown && Time::FrameCount() % FramesPerPicture == 0;
+            if (picturesDue-- > 0 || isDue) game.Display.Present();
         });
     };
 
-    // Everything is seen once before the count begins, each level with the shop's large page on top of its own.
+    // Everything is loaded once before the count begins, each level with the shop on top of it.
     player.EnterLevel(Levels);
     GameManager::LoadLevel(LoadingHandlerGenerated::SCENE_INTRO);
     AwaitScene(player);
     player.Wait(25);
     for (int level = 1; level <= Levels; ++level) {
+        isShown = level % LevelsPerRegion == 0;
         ReturnToMenu(player);
         Visit(player, level);
         BuyGUIController::Open();
         Drive::RunScript(player, "wait 1\n click Close\n wait 0.5");
     }
     // The last level has two backdrops, and is the only one whose pages are not all there at its start.
+    isShown = true;
     ReturnToMenu(player);
     AppController::Instance().LoadLevel(Levels);
     AwaitScene(player);
@@ -89,17 +97,25 @@ Footprint PlayLongSession() {
     route.Play(player, 0, route.Lines.size() - 1);
     Drive::RunScript(player, "until scene == Outro\n until loading == false\n wait 15");
     ReturnToMenu(player);
-    Visit(player, Levels);
-    ReturnToMenu(player);
 
+    // Both readings are taken in the same unseen level, after a first round has filled every cache.
+    const auto playRound = [&](int shownLevel) {
+        for (int level = 1; level <= Levels; ++level) {
+            isShown = level == shownLevel;
+            Visit(player, level);
+        }
+    };
+    playRound(0);
     const double resident = ReadStatus("VmRSS:"), heap = HeapInUse();
-    for (int load = 0; load < Loads; ++load) {
-        isShown = load % LoadsPerShownLoad == 0;
-        Visit(player, load % Levels + 1);
+    for (int round = 1; round <= Rounds; ++round) {
+        playRound(round * LevelsPerRegion);
     }
+    const double residentGrowth = ReadStatus("VmRSS:") - resident, heapGrowth = HeapInUse() - heap;
+
+    // By now the caches are at their fullest.
     isShown = true;
     ReturnToMenu(player);
-    return {ReadStatus("VmHWM:"), ReadStatus("VmRSS:") - resident, HeapInUse() - heap};
+    return {ReadStatus("VmHWM:"), residentGrowth, heapGrowth};
 }
 
 } // namespace
@@ -110,7 +126,7 @@ void MeasureMemory() {
     const Footprint footprint = Apart(PlayLongSession);
     PrintFigure("peak resident memory", footprint.Peak, "MB", Budget::AtMost(170));
     // The allocator and the renderer's caches make both wander a little either way.
-    PrintFigure("its growth over 100 more level loads", footprint.ResidentGrowth, "MB", Budget::AtMost(1));
+    PrintFigure("its growth over 104 more level loads", footprint.ResidentGrowth, "MB", Budget::AtMost(1));
     PrintFigure("growth of the heap in use over those", footprint.HeapGrowth, "MB");
 }
 
