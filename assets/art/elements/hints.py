@@ -6,7 +6,7 @@ from shapes import spread, toward
 from svg import Picture
 
 INK = "#10264f"
-PPU = 128
+PPU = 96
 
 badge = Picture(-1, -1, 1, 1, PPU)
 badge.circle((0, 0), 0.95, badge.vertical(-1, 1, "#0c1f40e8", "#1f5088e8"), stroke="#8fd8f0", stroke_width=0.045)

@@ -8,6 +8,8 @@ from palettes import LIGHT
 from shapes import curl, leaf, ribbon, spread, star, toward
 from svg import Picture
 
+# Texels a unit: about one a pixel of the default window.
+PPU = 80
 AMBER = "#b8691a"
 BARK = ["#b98a58", "#f3dfb4", "#fffaf0"]
 
@@ -16,14 +18,14 @@ def tree_of_light():
     """The bare tree, and apart from it the crown that blooms."""
     rng = random.Random(12)
     limbs, tips = flora.boughs(rng, (0, 0), 2.7, 0.26, fan=38)
-    bare = Picture(-1.9, -0.15, 1.9, 3.4)
+    bare = Picture(-1.9, -0.15, 1.9, 3.4, PPU)
     flora.wood(bare, limbs, bare.vertical(0, 2.2, *BARK), AMBER)
     for tip in tips:
         bare.glow(tip, 0.26, LIGHT[1])
         bare.circle(tip, 0.065, LIGHT[2], stroke=LIGHT[0], stroke_width=0.025)
     bare.save("light-tree")
 
-    crown = Picture(-2.1, -0.9, 2.1, 1.7)
+    crown = Picture(-2.1, -0.9, 2.1, 1.7, PPU)
     with crown.group((0, -2)):
         for x, y in sorted(tips, key=lambda tip: -tip[1]):
             flora.foliage(crown, rng, (x, y + 0.08), 0.52, 0.3, [AMBER, *LIGHT], 0.17)
@@ -38,7 +40,7 @@ def tree_of_light():
 def gate():
     """Two pale trunks that twine into a ring; the origin is the middle of its opening."""
     rng = random.Random(4)
-    picture = Picture(-2.3, -1.65, 2.3, 2.5)
+    picture = Picture(-2.3, -1.65, 2.3, 2.5, PPU)
     wood = picture.vertical(-1.5, 1.6, *BARK)
     for side in -1, 1:
         with picture.group(scale=(side, 1)):

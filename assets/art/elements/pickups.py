@@ -9,20 +9,20 @@ AMBER, GOLD, CREAM = LIGHT
 
 
 def orb():
-    picture = Picture(-0.5, -0.5, 0.5, 0.5, ppu=128)
+    picture = Picture(-0.5, -0.5, 0.5, 0.5, ppu=96)
     picture.glow((0, 0), 0.5, "#ffb830", 1)
     # The dark rim keeps it apart from a pale gold sky.
     picture.circle((0, 0), 0.2, picture.radial((-0.03, 0.04), 0.23, "#ffffff", CREAM, "#ffd040", "#f59a14"),
                    stroke="#c4620c", stroke_width=0.022)
     picture.save("orb")
 
-    glint = Picture(-0.4, -0.4, 0.4, 0.4, ppu=128)
+    glint = Picture(-0.4, -0.4, 0.4, 0.4, ppu=96)
     glint.polygon(star((0, 0), 0.39, 0.045, 4), glint.radial((0, 0), 0.39, "#ffffff", CREAM, fade(GOLD, 0.3)))
     glint.save("orb-glint")
 
 
 def box():
-    picture = Picture(-0.5, -0.42, 0.5, 0.3, ppu=128)
+    picture = Picture(-0.5, -0.42, 0.5, 0.3, ppu=96)
     wrapping = picture.linear((-0.4, -0.4), (0.4, 0.3), "#1c3f9c", "#3f86e8")
     picture.polygon(rounded([(-0.36, -0.36), (0.36, -0.36), (0.38, 0.2), (-0.38, 0.2)], 0.07), wrapping,
                     stroke="#122559", stroke_width=0.025)
@@ -32,7 +32,7 @@ def box():
     picture.rect(-0.38, 0.1, 0.38, 0.2, "#12255966")
     picture.save("box")
 
-    lid = Picture(-0.5, -0.05, 0.5, 0.55, ppu=128)
+    lid = Picture(-0.5, -0.05, 0.5, 0.55, ppu=96)
     for angle, bend in (22, 30), (158, -30):
         lid.blob(leaf((0, 0.17), angle, 0.44, 0.25, bend), lid.shaded(AMBER, GOLD, CREAM), stroke=BRASS[1],
                  stroke_width=0.02)

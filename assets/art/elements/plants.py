@@ -9,7 +9,7 @@ from shapes import curl, heading, leaf, ribbon, scatter, spread, star, toward
 from svg import Picture, smooth
 
 GREENS = ["#12483f", "#2a8a58", "#86d66c"]
-PPU = 128
+PPU = 96
 rng = random.Random(8)
 
 
@@ -107,7 +107,7 @@ def bubble_flower():
         petal(horn, (side * 0.06, 0.66), 90 - side * 42, 0.52, 0.2, BUBBLE, -side * 70)
     horn.save("horn")
 
-    bubble = Picture(-1.35, -1.35, 1.35, 1.35)
+    bubble = Picture(-1.35, -1.35, 1.35, 1.35, PPU)
     film = bubble.radial((0, 0), 1.3, (0, fade(BUBBLE[1], 0.08)), (0.7, fade(BUBBLE[1], 0.18)),
                          (0.92, fade(BUBBLE[1], 0.55)), (1, BUBBLE[2]))
     bubble.circle((0, 0), 1.3, film, stroke=fade(BUBBLE[0], 0.7), stroke_width=0.03)

@@ -12,8 +12,8 @@ CLOTH = ["#d8a878", "#fff0d4"]
 
 def portal():
     """The whirl and the runes are white, for each kind of portal to tint."""
-    frame = Picture(-1.05, -1.5, 1.05, 1.5, 128)
-    runes = Picture(-1.05, -1.5, 1.05, 1.5, 128)
+    frame = Picture(-1.05, -1.5, 1.05, 1.5, 96)
+    runes = Picture(-1.05, -1.5, 1.05, 1.5, 96)
 
     def on_oval(angle, outwards):
         x, y = toward((0, 0), angle, 1)

@@ -26,7 +26,7 @@ LAND = {
 }
 
 rng = random.Random(4)
-picture = Picture(-pi * RADIUS, -pi * RADIUS / 2, pi * RADIUS, pi * RADIUS / 2, ppu=72, texture=True)
+picture = Picture(-pi * RADIUS, -pi * RADIUS / 2, pi * RADIUS, pi * RADIUS / 2, ppu=56, texture=True)
 places = {(i, j): planet.place_at(i * CELL, j * CELL)
           for i in range(-COLUMNS // 2 - OVERLAP, COLUMNS // 2 + OVERLAP + 1)
           for j in range(-COLUMNS // 4 + 2, COLUMNS // 4 - 1)}

@@ -15,7 +15,7 @@ rng = random.Random()
 
 
 @contextmanager
-def drawing(name, half_width, height, below=0.12, ppu=140):
+def drawing(name, half_width, height, below=0.12, ppu=110):
     rng.seed(name)
     picture = Picture(-half_width, -below, half_width, height, ppu=ppu)
     yield picture
@@ -219,7 +219,7 @@ def gate(name, horned):
                 (half * 0.62, tip * 0.85), (half, shoulder), (half, 0), (half, 0)]
 
     stone = [mix(tone, "#8a4a5a", 0.45) for tone in STONE] if horned else STONE
-    with drawing(name, 0.75, 1.3, below=0.3, ppu=190) as picture:
+    with drawing(name, 0.75, 1.3, below=0.3, ppu=150) as picture:
         picture.glow((0, 0.42), 0.72, LIGHT[1], 0.7)
         for side in (-1, 1) if horned else ():
             picture.polygon(ribbon(curl((side * 0.24, 0.66), 90 - side * 70, 0.48, side * 95), (0.15, 0)), stone[2],
@@ -243,7 +243,7 @@ def landmarks():
     gate("gate", horned=False)
     gate("boss_gate", horned=True)
     tree("first_tree", 1.5, 0.46, ["#e08a2c", *LIGHT], ["#d9b070", "#fffbe6"], boughs=2)
-    with drawing("play", 0.6, 1.1, below=0.1, ppu=220) as picture:
+    with drawing("play", 0.6, 1.1, below=0.1, ppu=170) as picture:
         picture.glow((0, 0.5), 0.6, LIGHT[1], 0.8)
         pin = "M0 0L-.2 .26A.31 .31 0 1 0 .2 .26Z"
         picture.path(pin, stroke="#12284a", stroke_width=0.085, opacity=0.55)

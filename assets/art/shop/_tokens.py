@@ -9,7 +9,7 @@ from svg import Picture, straight
 HEART = "M0 -1C-.55 -.6 -1.05 -.2 -1.05 .35C-1.05 1 -.28 1.14 0 .56C.28 1.14 1.05 1 1.05 .35C1.05 -.2 .55 -.6 0 -1Z"
 
 
-def canvas(width, height=None, ppu=200, **settings):
+def canvas(width, height=None, ppu=150, **settings):
     height = height or width
     return Picture(-width / 2, -height / 2, width / 2, height / 2, ppu, **settings)
 

@@ -72,7 +72,7 @@ def reset():
 
 
 def panel(name, *stops):
-    picture = canvas(0.64, 2.66, border=(50, 50, 50, 50))
+    picture = canvas(0.64, 2.66, 200, border=(50, 50, 50, 50))
     picture.rect(-0.31, -1.32, 0.31, 1.32, picture.shaded(*stops), rx=0.22, stroke="#8fdcf040", stroke_width=0.015)
     picture.save(name)
 

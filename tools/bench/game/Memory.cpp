@@ -68,12 +68,15 @@ Footprint PlayLongSession() {
     Drive::Driver& player = game.Player;
     bool isShown = true;
     int picturesDue = 0;
+    double peak = 0;
     Resources::Released().Add([&picturesDue] { picturesDue = PicturesBetweenScenes; });
     player.Frame = [&] {
         RunDrawnFrame([&] {
             const bool isDue = isShown && Time::FrameCount() % FramesPerPicture == 0;
             if (picturesDue-- > 0 || isDue) game.Display.Present();
         });
+        // The kernel's high-water mark misses a peak when pages go back without being unmapped.
+        peak = std::max(peak, ReadStatus("VmRSS:"));
     };
 
     // Everything is loaded once before the count begins, each level with the shop on top of it.
@@ -115,7 +118,7 @@ Footprint PlayLongSession() {
     // By now the caches are at their fullest.
     isShown = true;
     ReturnToMenu(player);
-    return {ReadStatus("VmHWM:"), residentGrowth, heapGrowth};
+    return {std::max(peak, ReadStatus("VmHWM:")), residentGrowth, heapGrowth};
 }
 
 } // namespace
