@@ -20,8 +20,9 @@ void MeasureParts() {
 
 // The parts run in this very process, so they come after every section that needs a fresh copy of it.
 constexpr Section Sections[] = {
-    {"start", Bench::MeasureStart},   {"levels", Bench::MeasureLevels}, {"frames", Bench::MeasureFrames},
-    {"memory", Bench::MeasureMemory}, {"assets", Bench::MeasureAssets}, {"parts", MeasureParts},
+    {"scale", Bench::MeasureScale},   {"start", Bench::MeasureStart},   {"levels", Bench::MeasureLevels},
+    {"frames", Bench::MeasureFrames}, {"memory", Bench::MeasureMemory}, {"assets", Bench::MeasureAssets},
+    {"parts", MeasureParts},
 };
 
 } // namespace
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> wanted(arguments.begin() + 1, arguments.begin() + count);
     for (const std::string_view name : wanted) {
         if (std::ranges::count(Sections, name, &Section::Name) > 0) continue;
-        std::fputs("usage: sylva-bench [start] [levels] [frames] [memory] [assets] [parts] [--benchmark_OPTION]...\n"
+        std::fputs("usage: sylva-bench [scale] [start] [levels] [frames] [memory] [assets] [parts]\n"
+                   "                   [--benchmark_OPTION]...\n"
                    "Measures the game against its budgets; everything, unless told what. See docs/speed.md.\n",
                    stderr);
         return 2;

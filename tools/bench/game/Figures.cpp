@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <stdexcept>
+#include <string>
 
 namespace Sylva::Bench {
 namespace {
@@ -34,6 +37,14 @@ double ThreadTime() {
 
 double ProcessTime() {
     return Read(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double ReadStatus(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key)) return std::stod(line.substr(key.size())) * 1024 / BytesInMegabyte;
+    }
+    throw std::runtime_error("The process has no status.");
 }
 
 double Percentile(std::vector<double> samples, double share) {

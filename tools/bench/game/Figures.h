@@ -16,6 +16,9 @@ double ThreadTime();
 /// The processor time of all threads.
 double ProcessTime();
 
+/// A size in /proc/self/status, such as "VmRSS:", in megabytes.
+double ReadStatus(std::string_view key);
+
 /// The value that this share of the samples stays below.
 double Percentile(std::vector<double> samples, double share);
 

@@ -10,7 +10,6 @@
 #include "game/screens/BuyGUIController.h"
 #include "game/tables/LoadingHandlerGenerated.h"
 
-#include <fstream>
 #include <malloc.h>
 
 namespace Sylva::Bench {
@@ -31,14 +30,6 @@ struct Footprint {
     double ResidentGrowth = 0;
     double HeapGrowth = 0;
 };
-
-double ReadStatus(std::string_view key) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(key)) return std::stod(line.substr(key.size())) * 1024 / BytesInMegabyte;
-    }
-    throw std::runtime_error("The process has no status.");
-}
 
 double HeapInUse() {
     const struct mallinfo2 heap = mallinfo2();

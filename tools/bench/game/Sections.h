@@ -5,6 +5,8 @@
 /// The measurements of the whole game. Each prints its figures, and throws when it cannot take them.
 namespace Sylva::Bench {
 
+/// What this machine charges for an empty frame and for a screen of fill, to read the other figures by.
+void MeasureScale();
 /// How soon the real program shows its first frame.
 void MeasureStart();
 /// What each level costs to build, run and draw along its route, what its length adds, and sylva-drive's pace.
