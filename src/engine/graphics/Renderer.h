@@ -89,6 +89,7 @@ private:
     Renderer* previous = nullptr;
     Renderer* next = nullptr;
     int column = -1;
+    std::size_t listedAt = 0;
     unsigned serial = 0;
     unsigned seenInPass = 0;
     bool visible = false;

@@ -8,6 +8,8 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t ExpectedNearView = 2048;
+/// Several times as many as the busiest scene enables at once, so that the list never grows while she runs.
+constexpr std::size_t ExpectedListed = 4096;
 
 } // namespace
 
@@ -16,6 +18,7 @@ Stage& Stage::Get() {
 }
 
 Stage::Stage() {
+    everyone.reserve(ExpectedListed);
     candidates.reserve(ExpectedNearView);
     seen.reserve(ExpectedNearView);
     seenBefore.reserve(ExpectedNearView);
@@ -50,12 +53,16 @@ void Stage::Cull(const View* view) {
         const int last = all ? ColumnCount - 1 : ColumnAt(view->Position.x + reach);
 
         candidates.clear();
-        Gather(Changed);
-        Gather(Wide);
-        for (int column = first; column != last; column = (column + 1) % ColumnCount) {
-            Gather(column);
+        if (all) {
+            candidates.assign(everyone.begin(), everyone.end());
+        } else {
+            Gather(Changed);
+            Gather(Wide);
+            for (int column = first; column != last; column = (column + 1) % ColumnCount) {
+                Gather(column);
+            }
+            Gather(last);
         }
-        Gather(last);
         for (Renderer* renderer : candidates) {
             Examine(*renderer, *view);
         }
@@ -107,12 +114,21 @@ bool Stage::IsHidden(const Renderer& renderer) {
 
 void Stage::MoveTo(int column, Renderer& renderer) {
     if (renderer.column == column) return;
-    if (renderer.column != Unlisted) {
+    if (renderer.column == Unlisted) {
+        renderer.listedAt = everyone.size();
+        everyone.push_back(&renderer);
+    } else {
         (renderer.previous ? renderer.previous->next : lists[renderer.column]) = renderer.next;
         if (renderer.next) renderer.next->previous = renderer.previous;
     }
     renderer.column = column;
-    if (column == Unlisted) return;
+    if (column == Unlisted) {
+        Renderer* const moved = everyone.back();
+        everyone[renderer.listedAt] = moved;
+        moved->listedAt = renderer.listedAt;
+        everyone.pop_back();
+        return;
+    }
     renderer.previous = nullptr;
     renderer.next = std::exchange(lists[column], &renderer);
     if (renderer.next) renderer.next->previous = &renderer;

@@ -44,6 +44,9 @@ private:
     void Examine(Renderer& renderer, const View& view);
 
     std::array<Renderer*, ColumnCount + 2> lists{};
+    /// All that are listed, for a view that sees everything: a walk down every list would visit one scattered renderer
+    /// after another.
+    std::vector<Renderer*> everyone;
     std::vector<Renderer*> candidates;
     std::vector<Ref<Renderer>> seen;
     std::vector<Ref<Renderer>> seenBefore;

@@ -4,6 +4,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
 
+#include <utility>
+
 namespace Sylva {
 namespace {
 
@@ -39,20 +41,34 @@ void PlanetProp::Awake() {
     orderInFront = Order;
 }
 
+void PlanetProp::OnTransformChanged() {
+    Renderer::OnTransformChanged();
+    isPlacementStale = true;
+}
+
+const PlanetProp::Placement& PlanetProp::Place() {
+    if (std::exchange(isPlacementStale, false)) {
+        const Transform& transform = GetTransform();
+        placement = {transform.Position(), Normalized(transform.Position()), transform.WorldScale().x};
+    }
+    return placement;
+}
+
 Extent PlanetProp::Refresh() {
     if (!Picture || (Shows == PropPresence::InDarkness && Gloom < 1)) return {};
     const Vector3 eye = Camera::Main()->GetTransform().Position();
-    const Vector3 position = GetTransform().Position();
-    const float towardsEye = glm::dot(Normalized(position), eye);
+    const Placement& place = Place();
+    const float towardsEye = glm::dot(place.Normal, eye);
     if (towardsEye < SunkenCosine * glm::length(eye)) return {};
 
     Order = towardsEye > PlanetRadius ? orderInFront : OrderBehind;
-    return {position, position};
+    return {place.Position, place.Position};
 }
 
 void PlanetProp::Draw(DrawList& list, const View& view) {
-    const Vector3 position = GetTransform().Position();
-    const Vector3 normal = Normalized(position);
+    const Placement& place = Place();
+    const Vector3 position = place.Position;
+    const Vector3 normal = place.Normal;
     const Vector3 sight = Normalized(position - view.Position);
     const float headOn = -glm::dot(normal, sight);
     const Vector3 right = Normalized(glm::cross(normal + view.Up * (Uprightness * std::max(headOn, 0.0f)), sight));
@@ -60,7 +76,7 @@ void PlanetProp::Draw(DrawList& list, const View& view) {
 
     const float time = Time::UnscaledTime();
     const float angle = (Spin * time + Sway * std::sin(SwayRate * time + 3 * position.x)) * DegreesToRadians;
-    const float scale = GetTransform().WorldScale().x * Lerp(ScaleAtHorizon, 1, headOn / FullScaleCosine);
+    const float scale = place.Scale * Lerp(ScaleAtHorizon, 1, headOn / FullScaleCosine);
     const Vector2 turn = Vector2(std::cos(angle), std::sin(angle)) * scale;
     const Sheet sheet{position + (right * Offset.x + up * Offset.y) * scale, right * turn.x + up * turn.y,
                       up * turn.x - right * turn.y};

@@ -36,13 +36,26 @@ public:
     float Gloom = 0;
 
 private:
+    /// Where it stands in the world. The menu draws hundreds of props, and this spares each a walk up its transforms
+    /// in every frame.
+    struct Placement {
+        Vector3 Position;
+        /// Straight out of the planet.
+        Vector3 Normal;
+        float Scale = 1;
+    };
+
     void Awake() override;
+    void OnTransformChanged() override;
     Extent Refresh() override;
     void Draw(DrawList& list, const View& view) override;
 
+    const Placement& Place();
     Color Lighting(Vector3 facing) const;
 
     int orderInFront = 0;
+    Placement placement;
+    bool isPlacementStale = true;
 };
 
 } // namespace Sylva

@@ -40,6 +40,38 @@ TEST_F(Visibility, ListenersHearEveryChangeOnceWithoutDrawing) {
     EXPECT_EQ(heardAfterAFrame(), "-");
 }
 
+TEST_F(Visibility, AViewInPerspectiveSeesEveryRendererThatIsLeftHoweverTheOthersWent) {
+    Eye.Orthographic = false;
+    std::vector<SpriteRenderer*> renderers;
+    for (int x = -4; x <= 4; x += 2) {
+        SceneObject& square = MakeSquares(R"({"components": {"SpriteRenderer": {}}})");
+        square.GetTransform().SetPosition({x, 0, 0});
+        renderers.push_back(square.GetComponent<SpriteRenderer>());
+    }
+    const auto seen = [&] {
+        RunFrames(2);
+        std::string shown;
+        for (const SpriteRenderer* renderer : renderers) {
+            shown += renderer ? (renderer->IsVisible() ? '+' : '-') : ' ';
+        }
+        return shown;
+    };
+
+    EXPECT_EQ(seen(), "+++++");
+    // The first and the last leave the list by either end, and one in the middle is switched off and on.
+    renderers[0]->SetEnabled(false);
+    renderers[4]->GetSceneObject().SetActive(false);
+    renderers[2]->SetEnabled(false);
+    EXPECT_EQ(seen(), "-+-+-");
+    renderers[2]->SetEnabled(true);
+    Destroy(renderers[1]->GetSceneObject());
+    renderers[1] = nullptr;
+    EXPECT_EQ(seen(), "- ++-");
+    renderers[4]->GetSceneObject().SetActive(true);
+    renderers[0]->SetEnabled(true);
+    EXPECT_EQ(seen(), "+ +++");
+}
+
 TEST_F(Visibility, ARunThroughTheWorldAllocatesNothing) {
     for (int x = 0; x < 100; x += 2) {
         SceneObject& object = MakeSquares(R"({"components": {"SpriteRenderer": {}, "ParticleSystem": {"rate": 20}}})");
