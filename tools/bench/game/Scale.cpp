@@ -18,10 +18,12 @@ constexpr int Layers = 3;
 constexpr int PictureWidth = 1024;
 constexpr int PictureHeight = 576;
 
-/// Times are processor seconds a frame, over all threads.
 struct Scale {
+    /// Processor seconds a frame, over all threads.
     double EmptyFrame = 0;
+    /// What each screen of fill adds to that.
     double ScreenOfFill = 0;
+    /// Resident megabytes, with the empty window.
     double Memory = 0;
 };
 
@@ -71,8 +73,8 @@ Scale MeasureWindow() {
     std::vector<Color> colors;
     for (int y = 0; y < PictureHeight; ++y) {
         for (int x = 0; x < PictureWidth; ++x) {
-            colors.push_back({static_cast<float>(x) / PictureWidth, static_cast<float>(y) / PictureHeight, 0.6f,
-                              0.5f + 0.5f * static_cast<float>(x ^ y) / PictureWidth});
+            const float across = static_cast<float>(x) / PictureWidth, down = static_cast<float>(y) / PictureHeight;
+            colors.push_back({across, down, 0.6f, 0.5f + 0.25f * (across + down)});
         }
     }
     picture.SetPixels(colors);
