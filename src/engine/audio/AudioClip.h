@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/audio/VorbisDecoder.h"
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +20,8 @@ public:
     static std::shared_ptr<AudioClip> Load(std::string_view path);
 
     explicit AudioClip(std::vector<std::uint8_t> vorbisFile);
+    /// A clip that is read from the disk each time it is decoded, and so takes no memory until it is heard.
+    explicit AudioClip(std::string pathOnDisk);
     /// A clip made at run time, from interleaved samples.
     AudioClip(std::vector<std::int16_t> samples, int channels, int sampleRate);
 
@@ -25,14 +31,20 @@ public:
     /// In seconds.
     float Length() const { return static_cast<float>(frames) / static_cast<float>(sampleRate); }
 
-    bool IsStreamed() const;
-    std::span<const std::uint8_t> File() const { return file; }
-    /// The whole clip, interleaved.
+    bool IsStreamed() const { return isStreamed; }
+    /// A decoder at the clip's start; none when its file can no longer be read.
+    std::optional<VorbisDecoder> Decode() const;
+    /// The whole clip, interleaved. It is silent when its file can no longer be read.
     std::span<const std::int16_t> Samples() const;
 
 private:
+    void Describe(VorbisDecoder decoder);
+
+    /// Empty for a clip on disk.
     std::vector<std::uint8_t> file;
+    std::string pathOnDisk;
     mutable std::vector<std::int16_t> samples;
+    bool isStreamed = false;
     int channels = 0;
     int sampleRate = 0;
     int frames = 0;

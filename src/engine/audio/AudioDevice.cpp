@@ -2,6 +2,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,14 +51,22 @@ void AudioDevice::HushLibraries() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    // Headphone filters would colour sounds that are only panned.
-    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // Headphone filters would colour sounds that are only panned. No sound goes through effects, and every voice
+    // would keep buffers for them.
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     return Adopt(alcOpenDevice(nullptr), attributes);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
-    const ALCint attributes[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 sampleRate,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 0,
+                                 0};
     return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
 }
 

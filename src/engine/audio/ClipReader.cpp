@@ -5,7 +5,7 @@
 namespace Engine {
 
 ClipReader::ClipReader(std::shared_ptr<const AudioClip> clipToRead, int firstFrame) : clip(std::move(clipToRead)) {
-    if (clip->IsStreamed()) stream.emplace(clip->File());
+    if (clip->IsStreamed()) stream = clip->Decode();
     Seek(std::clamp(firstFrame, 0, clip->Frames() - 1));
 }
 
@@ -23,7 +23,7 @@ std::span<std::int16_t> ClipReader::Read(std::span<std::int16_t> samples, bool l
 void ClipReader::Seek(int frame) {
     if (stream) {
         stream->Seek(frame);
-    } else {
+    } else if (!clip->IsStreamed()) {
         unread = clip->Samples().subspan(frame * clip->Channels());
     }
 }

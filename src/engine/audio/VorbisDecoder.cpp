@@ -8,7 +8,12 @@
 namespace Engine {
 
 VorbisDecoder::VorbisDecoder(std::span<const std::uint8_t> file)
-    : stream(stb_vorbis_open_memory(file.data(), static_cast<int>(file.size()), nullptr, nullptr), stb_vorbis_close) {
+    : VorbisDecoder(stb_vorbis_open_memory(file.data(), static_cast<int>(file.size()), nullptr, nullptr)) {}
+
+VorbisDecoder::VorbisDecoder(const std::string& path)
+    : VorbisDecoder(stb_vorbis_open_filename(path.c_str(), nullptr, nullptr)) {}
+
+VorbisDecoder::VorbisDecoder(stb_vorbis* opened) : stream(opened, stb_vorbis_close) {
     if (!stream) throw std::runtime_error("Not an Ogg Vorbis file");
     const stb_vorbis_info info = stb_vorbis_get_info(stream.get());
     if (info.channels > 2) throw std::runtime_error("A sound must be mono or stereo");

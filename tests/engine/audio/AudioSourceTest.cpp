@@ -7,6 +7,7 @@
 #include "support/EngineTest.h"
 #include "support/Listening.h"
 
+#include <filesystem>
 #include <thread>
 
 namespace Engine {
@@ -177,6 +178,30 @@ TEST_F(AudioSourceTest, AnImportantSoundIsHeardAmongTooManyAndNoFrameAllocates) 
 TEST_F(AudioSourceTest, ABrokenFileIsRefused) {
     Resources::Provide("Broken.ogg", "OggS, but nothing more");
     EXPECT_THROW(Asset<AudioClip>("Broken"), std::runtime_error);
+}
+
+TEST_F(AudioSourceTest, AClipOnDiskIsReadWhenHeardAndFallsSilentIfItsFileIsGone) {
+    for (const std::string name : {"Sound/footstep_01_2", "Music/in_game"}) {
+        SCOPED_TRACE(name);
+        const std::string copy = DataFolder + "/copy.ogg";
+        std::filesystem::copy_file(Resources::Locate(name + ".ogg"), copy);
+        const AudioClip kept(Resources::ReadBytes(name + ".ogg").value()), onDisk(copy);
+        ASSERT_EQ(onDisk.IsStreamed(), name.starts_with("Music"));
+        ASSERT_EQ(onDisk.Frames(), kept.Frames());
+
+        std::vector<std::int16_t> expected(4096), read(4096);
+        kept.Decode()->Read(expected);
+        onDisk.Decode()->Read(read);
+        EXPECT_EQ(read, expected);
+
+        std::filesystem::remove(copy);
+        EXPECT_FALSE(onDisk.Decode());
+        if (!onDisk.IsStreamed()) {
+            EXPECT_EQ(onDisk.Samples().size(), kept.Samples().size());
+            EXPECT_TRUE(std::ranges::all_of(onDisk.Samples(), [](std::int16_t sample) { return sample == 0; }));
+        }
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("can no longer be read")));
+    }
 }
 
 } // namespace
