@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
-
-#include <optional>
+#include "engine/audio/StreamAhead.h"
 
 namespace Engine {
 
@@ -17,11 +15,12 @@ public:
     std::span<std::int16_t> Read(std::span<std::int16_t> samples, bool loop);
 
 private:
-    void Seek(int frame);
     std::size_t ReadOn(std::span<std::int16_t> samples);
 
     std::shared_ptr<const AudioClip> clip;
-    std::optional<VorbisDecoder> stream;
+    /// For a streamed clip.
+    std::optional<StreamAhead> stream;
+    /// For a clip held decoded.
     std::span<const std::int16_t> unread;
 };
 

@@ -1,17 +1,30 @@
 #include "engine/audio/VorbisDecoder.h"
 
+#include <cstdio>
 #include <stdexcept>
+
+#include <stdio_ext.h>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
 namespace Engine {
+namespace {
+
+stb_vorbis* OpenFile(const std::string& path) {
+    std::FILE* const file = std::fopen(path.c_str(), "rb");
+    if (!file) return nullptr;
+    // The decoder reads a byte at a time, and never on two threads at once.
+    __fsetlocking(file, FSETLOCKING_BYCALLER);
+    return stb_vorbis_open_file(file, /*close_on_free*/ 1, nullptr, nullptr);
+}
+
+} // namespace
 
 VorbisDecoder::VorbisDecoder(std::span<const std::uint8_t> file)
     : VorbisDecoder(stb_vorbis_open_memory(file.data(), static_cast<int>(file.size()), nullptr, nullptr)) {}
 
-VorbisDecoder::VorbisDecoder(const std::string& path)
-    : VorbisDecoder(stb_vorbis_open_filename(path.c_str(), nullptr, nullptr)) {}
+VorbisDecoder::VorbisDecoder(const std::string& path) : VorbisDecoder(OpenFile(path)) {}
 
 VorbisDecoder::VorbisDecoder(stb_vorbis* opened) : stream(opened, stb_vorbis_close) {
     if (!stream) throw std::runtime_error("Not an Ogg Vorbis file");

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/ClipReader.h"
 #include "engine/base/Time.h"
 #include "support/EngineTest.h"
 #include "support/Listening.h"
@@ -178,6 +179,29 @@ TEST_F(AudioSourceTest, AnImportantSoundIsHeardAmongTooManyAndNoFrameAllocates) 
 TEST_F(AudioSourceTest, ABrokenFileIsRefused) {
     Resources::Provide("Broken.ogg", "OggS, but nothing more");
     EXPECT_THROW(Asset<AudioClip>("Broken"), std::runtime_error);
+}
+
+TEST_F(AudioSourceTest, AStreamReadsWhatItsDecoderGivesAndTurnsAtTheEndOnlyIfItLoops) {
+    const auto clip = AudioClip::Load("Music/in_game");
+    ASSERT_TRUE(clip->IsStreamed());
+    constexpr int FramesBeforeTheEnd = 3000;
+    const std::size_t tail = FramesBeforeTheEnd * clip->Channels();
+
+    std::vector<std::int16_t> expected(3 * tail);
+    VorbisDecoder decoder = clip->Decode().value();
+    decoder.Seek(clip->Frames() - FramesBeforeTheEnd);
+    ASSERT_EQ(decoder.Read(expected), FramesBeforeTheEnd);
+    decoder.Seek(0);
+    decoder.Read(std::span(expected).subspan(tail));
+
+    for (const bool loop : {false, true}) {
+        ClipReader reader(clip, clip->Frames() - FramesBeforeTheEnd);
+        std::vector<std::int16_t> read(expected.size());
+        const std::span<std::int16_t> filled = reader.Read(read, loop);
+        ASSERT_EQ(filled.size(), loop ? expected.size() : tail);
+        EXPECT_TRUE(std::ranges::equal(filled, std::span(expected).first(filled.size())));
+        EXPECT_TRUE(reader.Read(read, false).empty() != loop);
+    }
 }
 
 TEST_F(AudioSourceTest, AClipOnDiskIsReadWhenHeardAndFallsSilentIfItsFileIsGone) {
