@@ -12,10 +12,6 @@ constexpr std::size_t ExpectedQuads = 8192;
 constexpr std::size_t ExpectedBatches = 256;
 constexpr std::size_t ExpectedQuadsOfOneSprite = 1024;
 
-std::uint8_t ToByte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
-}
-
 } // namespace
 
 DrawList::DrawList() {
@@ -52,7 +48,9 @@ void DrawList::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 
 void DrawList::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     CountIndices(6);
-    indices.insert(indices.end(), {a, b, c, a, c, d});
+    for (const std::uint32_t index : {a, b, c, a, c, d}) {
+        indices.push_back(index);
+    }
 }
 
 void DrawList::AddQuads(std::span<const SpriteQuad> quads, const Sheet& sheet, Color color) {
@@ -107,7 +105,7 @@ Matrix4 DrawList::ToClip(const Batch& batch) const {
 
 Color32 DrawList::Premultiply(Color color) const {
     const float alpha = Clamp01(color.a);
-    return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(addsLight ? 0 : alpha)};
+    return ToColor32({color.r * alpha, color.g * alpha, color.b * alpha, addsLight ? 0 : alpha});
 }
 
 void DrawList::CountIndices(std::size_t count) {

@@ -41,15 +41,22 @@ public:
     void* Record() { return dynamic_cast<void*>(this); }
     const void* Record() const { return dynamic_cast<const void*>(this); }
 
-    /// A dynamic_cast that remembers which types have failed it: failing is the slow case, and the usual one.
+    /// A dynamic_cast that remembers its answers. For one class of component the answer is always the same: none, or
+    /// a T at the same distance from the component.
     template <class T>
     T* As() {
-        static std::array<const std::type_info*, 61> misses{};
+        struct Answer {
+            const std::type_info* Type = nullptr;
+            std::ptrdiff_t Offset = 0;
+            bool IsFound = false;
+        };
+        static std::array<Answer, 61> answers{};
         const std::type_info* const actual = &typeid(*this);
-        const std::type_info*& miss = misses[reinterpret_cast<std::uintptr_t>(actual) % misses.size()];
-        if (miss == actual) return nullptr;
+        Answer& answer = answers[reinterpret_cast<std::uintptr_t>(actual) % answers.size()];
+        char* const start = reinterpret_cast<char*>(this);
+        if (answer.Type == actual) return answer.IsFound ? reinterpret_cast<T*>(start + answer.Offset) : nullptr;
         T* const found = dynamic_cast<T*>(this);
-        if (!found) miss = actual;
+        answer = {actual, found ? reinterpret_cast<char*>(found) - start : 0, found != nullptr};
         return found;
     }
 

@@ -14,8 +14,9 @@ float Measure(const RectTransform& rect, int axis, Vector2 LayoutElement::*state
 }
 
 void RunControllers(const SceneObject& object, void (ILayoutController::*step)(int), int axis) {
-    object.ForEachComponent<ILayoutController>([=](ILayoutController& controller) {
-        if (dynamic_cast<Component&>(controller).IsEnabled()) (controller.*step)(axis);
+    object.ForEachComponent<Component>([=](Component& component) {
+        ILayoutController* const controller = component.IsEnabled() ? component.As<ILayoutController>() : nullptr;
+        if (controller) (controller->*step)(axis);
     });
 }
 
