@@ -16,6 +16,8 @@ constexpr float FadeOutSeconds = 0.1f;
 constexpr std::size_t FadeInSamples = 512;
 /// Spreads the decoding of a new stream over several frames.
 constexpr int BuffersPerFeed = 4;
+/// A buffer lasts about a tenth of a second, and asking the device how far it has played costs time in every frame.
+constexpr float FeedInterval = 0.05f;
 constexpr float WidestPanAngle = std::numbers::pi_v<float> / 3;
 
 int Query(ALuint source, ALenum property) {
@@ -56,6 +58,8 @@ void Voice::Start(std::shared_ptr<const AudioClip> clip, float seconds, const Vo
 }
 
 void Voice::Apply(const VoiceSettings& settings) {
+    if (applied == settings) return;
+    applied = settings;
     const float angle = settings.Pan * WidestPanAngle;
     alSourcef(source, AL_GAIN, settings.Gain);
     alSourcef(source, AL_PITCH, settings.Pitch);
@@ -65,6 +69,7 @@ void Voice::Apply(const VoiceSettings& settings) {
 
 void Voice::Release() {
     alSourcef(source, AL_GAIN, 0);
+    applied.reset();
     state = State::Fading;
     fadeLeft = FadeOutSeconds;
 }
@@ -72,13 +77,19 @@ void Voice::Release() {
 void Voice::LetRing() {
     state = State::Ringing;
     loops = false;
+    if (applied) applied->Loop = false;
 }
 
 void Voice::Update(float elapsed) {
+    sinceFeed += elapsed;
+    const bool isFeedDue = sinceFeed >= FeedInterval;
     switch (state) {
     case State::Free: break;
-    case State::Held: Feed(); break;
+    case State::Held:
+        if (isFeedDue) Feed();
+        break;
     case State::Ringing:
+        if (!isFeedDue) break;
         Feed();
         if (idleBuffers == BufferCount) Free();
         break;
@@ -91,6 +102,7 @@ void Voice::Update(float elapsed) {
 }
 
 void Voice::Feed() {
+    sinceFeed = 0;
     // Read before the played buffers are taken back, or a source that stops in between would repeat them.
     const bool isPlaying = Query(source, AL_SOURCE_STATE) == AL_PLAYING;
     if (const int played = Query(source, AL_BUFFERS_PROCESSED); played > 0) {
@@ -117,6 +129,7 @@ void Voice::Free() {
     if (idleBuffers < BufferCount) alSourceUnqueueBuffers(source, BufferCount - idleBuffers, &buffers[idleBuffers]);
     idleBuffers = BufferCount;
     reader.reset();
+    applied.reset();
     state = State::Free;
 }
 

@@ -13,6 +13,8 @@ struct VoiceSettings {
     /// From -1 (left) to 1 (right). A stereo clip keeps its own image.
     float Pan = 0;
     bool Loop = false;
+
+    friend bool operator==(const VoiceSettings&, const VoiceSettings&) = default;
 };
 
 /// One channel of the sound device, fed with a clip a little ahead of what is heard.
@@ -50,9 +52,12 @@ private:
     std::array<unsigned, BufferCount> buffers{};
     int idleBuffers = BufferCount;
     std::optional<ClipReader> reader;
+    /// What the device has last been told; a release sets the gain apart.
+    std::optional<VoiceSettings> applied;
     bool loops = false;
     bool fadesIn = false;
     float fadeLeft = 0;
+    float sinceFeed = 0;
 };
 
 } // namespace Engine
