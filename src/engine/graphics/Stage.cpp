@@ -88,7 +88,7 @@ void Stage::Draw(DrawList& list) {
         }
         const float distance = glm::dot(renderer->GetTransform().Position(), view.Forward);
         sorted.push_back({order, std::isnan(distance) ? 0 : distance, renderer->serial, renderer});
-        if (renderer->EffectiveTint().a >= 1 && renderer->EffectiveBlend() != Blending::Additive && view.Orthographic) {
+        if (view.Orthographic && renderer->EffectiveTint().a >= 1 && renderer->EffectiveBlend() != Blending::Additive) {
             renderer->AddCover(list.GetCover(), view, order);
         }
     }

@@ -75,19 +75,21 @@ void PlanetProp::Draw(DrawList& list, const View& view) {
     const Vector3 up = glm::cross(sight, right);
 
     const float time = Time::UnscaledTime();
-    const float angle = (Spin * time + Sway * std::sin(SwayRate * time + 3 * position.x)) * DegreesToRadians;
+    const float sway = Sway == 0 ? 0 : Sway * std::sin(SwayRate * time + 3 * position.x);
+    const float angle = (Spin * time + sway) * DegreesToRadians;
     const float scale = place.Scale * Lerp(ScaleAtHorizon, 1, headOn / FullScaleCosine);
-    const Vector2 turn = Vector2(std::cos(angle), std::sin(angle)) * scale;
+    const Vector2 turn = (angle == 0 ? Vector2(1, 0) : Vector2(std::cos(angle), std::sin(angle))) * scale;
     const Sheet sheet{position + (right * Offset.x + up * Offset.y) * scale, right * turn.x + up * turn.y,
                       up * turn.x - right * turn.y};
 
-    const Color tint = Begin(list, Picture->Page.get()) * Lighting(view.WorldToCamera * Vector4(normal, 0));
+    const Color tint = Begin(list, Picture->Page.get()) * Lighting(view, normal);
     const Vector2 min = -Picture->Pivot * Picture->WorldSize();
     list.AddSprite(*Picture, min, min + Picture->WorldSize(), sheet, tint);
 }
 
-Color PlanetProp::Lighting(Vector3 facing) const {
+Color PlanetProp::Lighting(const View& view, Vector3 normal) const {
     if (Shows != PropPresence::Shaded) return Color::White();
+    const Vector3 facing = view.WorldToCamera * Vector4(normal, 0);
     const Color daylight =
         Lerp(NightShade, Color::White(), glm::smoothstep(-0.5f, 0.7f, glm::dot(facing, LightDirection)));
     return Lerp(daylight, Silhouette, Gloom);

@@ -51,7 +51,7 @@ private:
     void Draw(DrawList& list, const View& view) override;
 
     const Placement& Place();
-    Color Lighting(Vector3 facing) const;
+    Color Lighting(const View& view, Vector3 normal) const;
 
     int orderInFront = 0;
     Placement placement;
