@@ -14,7 +14,7 @@ namespace {
 /// The device glides to a new gain over one of its mixing periods; this is a few of them.
 constexpr float FadeOutSeconds = 0.1f;
 constexpr std::size_t FadeInSamples = 512;
-/// Spreads the decoding of a new stream over several frames.
+/// Spreads the filling of a new voice over several feeds.
 constexpr int BuffersPerFeed = 4;
 /// A buffer lasts about a tenth of a second, and asking the device how far it has played costs time in every frame.
 constexpr float FeedInterval = 0.05f;
