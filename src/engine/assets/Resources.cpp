@@ -53,6 +53,7 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view file) {
 }
 
 std::string Locate(std::string_view file) {
+    if (Lasting<State>().provided.contains(file)) return "";
     std::error_code ignored;
     const std::string path = OnDisk(file);
     return StaysInside(file) && std::filesystem::is_regular_file(path, ignored) ? path : "";

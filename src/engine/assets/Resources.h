@@ -11,7 +11,7 @@ namespace Engine::Resources {
 bool Exists(std::string_view file);
 std::optional<std::string> ReadText(std::string_view file);
 std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view file);
-/// Where the file lies on disk, for those who stream it; empty when there is none.
+/// Where the file lies on disk, for those who stream it; empty when there is none, or when its name is provided.
 std::string Locate(std::string_view file);
 /// The files anywhere below a folder, sorted, each named from the assets folder on.
 std::vector<std::string> List(std::string_view folder);

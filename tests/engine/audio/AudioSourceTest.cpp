@@ -179,6 +179,9 @@ TEST_F(AudioSourceTest, AnImportantSoundIsHeardAmongTooManyAndNoFrameAllocates) 
 TEST_F(AudioSourceTest, ABrokenFileIsRefused) {
     Resources::Provide("Broken.ogg", "OggS, but nothing more");
     EXPECT_THROW(Asset<AudioClip>("Broken"), std::runtime_error);
+    // What is provided stands in the place of the file on disk.
+    Resources::Provide("Sound/footstep_01_2.ogg", "OggS, but nothing more");
+    EXPECT_THROW(Asset<AudioClip>("Sound/footstep_01_2"), std::runtime_error);
 }
 
 TEST_F(AudioSourceTest, AStreamReadsWhatItsDecoderGivesAndTurnsAtTheEndOnlyIfItLoops) {

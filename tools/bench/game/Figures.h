@@ -7,6 +7,8 @@ namespace Sylva::Bench {
 
 inline constexpr double Milliseconds = 1000;
 inline constexpr double BytesInMegabyte = 1024 * 1024;
+/// Frames drawn before a measurement, in which pages are uploaded and shaders compiled.
+inline constexpr int WarmUpFrames = 20;
 
 // Seconds since some fixed moment.
 

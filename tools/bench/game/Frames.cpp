@@ -13,8 +13,6 @@
 namespace Sylva::Bench {
 namespace {
 
-/// Frames drawn before the measurement, in which pages are uploaded and shaders compiled.
-constexpr int WarmUpFrames = 20;
 /// Half of the planet is lit then, and half still dark.
 constexpr int MenuLevel = 13;
 

@@ -10,7 +10,6 @@
 namespace Sylva::Bench {
 namespace {
 
-constexpr int WarmUpFrames = 20;
 constexpr int TimedFrames = 180;
 /// Screens of fill in each frame of the second stretch.
 constexpr int Layers = 3;
