@@ -57,6 +57,8 @@ protected:
     virtual Extent Refresh() = 0;
     virtual void Draw(DrawList& list, const View& view) = 0;
 
+    /// Where it stands: the stage files it by this while it has no extent, and sorts by its distance from the camera.
+    virtual Vector3 Anchor() { return GetTransform().Position(); }
     /// Tells what it hides completely. Asked before the frame is drawn, and only while it is not see-through.
     virtual void AddCover(Cover&, const View&, int /*order*/) {}
 

@@ -86,7 +86,7 @@ void Stage::Draw(DrawList& list) {
         for (const Renderer* link = renderer; link; link = link->group.Get()) {
             order += link->Order;
         }
-        const float distance = glm::dot(renderer->GetTransform().Position(), view.Forward);
+        const float distance = glm::dot(renderer->Anchor(), view.Forward);
         sorted.push_back({order, std::isnan(distance) ? 0 : distance, renderer->serial, renderer});
         if (view.Orthographic && renderer->EffectiveTint().a >= 1 && renderer->EffectiveBlend() != Blending::Additive) {
             renderer->AddCover(list.GetCover(), view, order);
@@ -142,7 +142,7 @@ void Stage::Gather(int column) {
 
 void Stage::Examine(Renderer& renderer, const View& view) {
     const Extent extent = renderer.Refresh();
-    if (extent.IsEmpty()) return MoveTo(ColumnAt(renderer.GetTransform().Position().x), renderer);
+    if (extent.IsEmpty()) return MoveTo(ColumnAt(renderer.Anchor().x), renderer);
 
     const bool wide = extent.Max.x - extent.Min.x > 2 * ColumnWidth;
     MoveTo(wide ? Wide : ColumnAt((extent.Min.x + extent.Max.x) / 2), renderer);

@@ -42,7 +42,7 @@ public:
     const void* Record() const { return dynamic_cast<const void*>(this); }
 
     /// A dynamic_cast that remembers its answers. For one class of component the answer is always the same: none, or
-    /// a T at the same distance from the component.
+    /// a T at the same distance from the component. An answer, once found a place, keeps it.
     template <class T>
     T* As() {
         struct Answer {
@@ -50,14 +50,21 @@ public:
             std::ptrdiff_t Offset = 0;
             bool IsFound = false;
         };
-        static std::array<Answer, 61> answers{};
+        constexpr std::size_t Places = 256, Probes = 8;
+        static std::array<Answer, Places> answers{};
         const std::type_info* const actual = &typeid(*this);
-        Answer& answer = answers[reinterpret_cast<std::uintptr_t>(actual) % answers.size()];
         char* const start = reinterpret_cast<char*>(this);
-        if (answer.Type == actual) return answer.IsFound ? reinterpret_cast<T*>(start + answer.Offset) : nullptr;
-        T* const found = dynamic_cast<T*>(this);
-        answer = {actual, found ? reinterpret_cast<char*>(found) - start : 0, found != nullptr};
-        return found;
+        // Type records lie a few words apart, so their low bits say little.
+        std::size_t place = reinterpret_cast<std::uintptr_t>(actual) / alignof(std::max_align_t);
+        for (std::size_t probe = 0; probe < Probes; ++probe, ++place) {
+            Answer& answer = answers[place % Places];
+            if (answer.Type == actual) return answer.IsFound ? reinterpret_cast<T*>(start + answer.Offset) : nullptr;
+            if (answer.Type) continue;
+            T* const found = dynamic_cast<T*>(this);
+            answer = {actual, found ? reinterpret_cast<char*>(found) - start : 0, found != nullptr};
+            return found;
+        }
+        return dynamic_cast<T*>(this);
     }
 
     bool IsEnabled() const { return isEnabled; }

@@ -48,6 +48,7 @@ private:
     void Awake() override;
     void OnTransformChanged() override;
     Extent Refresh() override;
+    Vector3 Anchor() override { return Place().Position; }
     void Draw(DrawList& list, const View& view) override;
 
     const Placement& Place();
