@@ -47,10 +47,10 @@ public:
     T* As() {
         struct Answer {
             const std::type_info* Type = nullptr;
-            std::ptrdiff_t Offset = 0;
+            std::int32_t Offset = 0;
             bool IsFound = false;
         };
-        constexpr std::size_t Places = 256, Probes = 8;
+        constexpr std::size_t Places = 128, Probes = 8;
         static std::array<Answer, Places> answers{};
         const std::type_info* const actual = &typeid(*this);
         char* const start = reinterpret_cast<char*>(this);
@@ -61,7 +61,8 @@ public:
             if (answer.Type == actual) return answer.IsFound ? reinterpret_cast<T*>(start + answer.Offset) : nullptr;
             if (answer.Type) continue;
             T* const found = dynamic_cast<T*>(this);
-            answer = {actual, found ? reinterpret_cast<char*>(found) - start : 0, found != nullptr};
+            answer = {actual, found ? static_cast<std::int32_t>(reinterpret_cast<char*>(found) - start) : 0,
+                      found != nullptr};
             return found;
         }
         return dynamic_cast<T*>(this);

@@ -17,7 +17,7 @@ template <typename Listener, typename Call>
 void ForEachListener(Component& hearer, Call call) {
     const SceneObject& object = hearer.GetSceneObject();
     object.ForEachComponent<Component>([&](Component& component) {
-        auto* listener = dynamic_cast<Listener*>(&component);
+        auto* listener = component.As<Listener>();
         if (listener && object.IsActiveInHierarchy() && component.IsActiveAndEnabled()) {
             Guarded([&] { call(*listener); });
         }

@@ -7,7 +7,7 @@ namespace Engine::ExecuteEvents {
 
 template <class Handler>
 Handler* AsHandler(Component& component) {
-    return component.IsActiveAndEnabled() ? dynamic_cast<Handler*>(&component) : nullptr;
+    return component.IsActiveAndEnabled() ? component.As<Handler>() : nullptr;
 }
 
 /// The first object with such a handler, from the target upwards.
