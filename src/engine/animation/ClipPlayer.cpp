@@ -1,6 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Camera.h"
 
@@ -72,7 +73,11 @@ const ClipPlayer::Pose& ClipPlayer::RestPose() {
 
 void ClipPlayer::SampleInto(Pose& pose, const AnimationClip& clip, float time) const {
     time = clip.Loops || time < 0 ? Repeat(time, clip.Length) : std::min(time, clip.Length);
-    for (const BoundTrack& track : tracks[&clip - Clips.data()]) {
+    const std::vector<BoundTrack>& bound = tracks[&clip - Clips.data()];
+    for (std::size_t i = 0; i < bound.size(); ++i) {
+        // Each track's keys lie apart from the others'.
+        if (i + 2 < bound.size()) Prefetch(bound[i + 2].keys->data());
+        const BoundTrack& track = bound[i];
         const Vector4 value = clip.Evaluate(*track.keys, time);
         const int width = track.keys->front().Width;
         const int first = track.part.value_or(0);

@@ -1,5 +1,6 @@
 #include "engine/graphics/Stage.h"
 
+#include "engine/base/Prefetch.h"
 #include "engine/graphics/DrawList.h"
 
 #include <tuple>
@@ -10,6 +11,11 @@ namespace {
 constexpr std::size_t ExpectedNearView = 2048;
 /// Several times as many as the busiest scene enables at once, so that the list never grows while she runs.
 constexpr std::size_t ExpectedListed = 4096;
+
+/// How many renderers ahead a walk over them asks for their memory, and how much of each it asks for: the fields of
+/// a renderer and the first of its kind's.
+constexpr std::size_t Lookahead = 8;
+constexpr std::size_t RendererBytes = 4 * CacheLine;
 
 } // namespace
 
@@ -63,8 +69,9 @@ void Stage::Cull(const View* view) {
             }
             Gather(last);
         }
-        for (Renderer* renderer : candidates) {
-            Examine(*renderer, *view);
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            if (i + Lookahead < candidates.size()) Prefetch(candidates[i + Lookahead], RendererBytes);
+            Examine(*candidates[i], *view);
         }
     }
 
@@ -95,8 +102,9 @@ void Stage::Draw(DrawList& list) {
     std::ranges::sort(sorted, [](const Entry& a, const Entry& b) {
         return std::tie(a.Order, b.Distance, a.Serial) < std::tie(b.Order, a.Distance, b.Serial);
     });
-    for (const Entry& entry : sorted) {
-        entry.Item->Draw(list, view);
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (i + Lookahead < sorted.size()) Prefetch(sorted[i + Lookahead].Item, RendererBytes);
+        sorted[i].Item->Draw(list, view);
     }
 }
 

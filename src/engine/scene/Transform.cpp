@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/base/Prefetch.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -117,6 +118,8 @@ void Transform::Invalidate() {
             if (component->watchesTransform) component->OnTransformChanged();
         }
     }
+    // A rig's bones lie apart: ask for all of them before going down into the first.
+    PrefetchEach(GetSceneObject().children);
     for (const auto& child : GetSceneObject().children) {
         child->GetTransform().Invalidate();
     }

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasPass.h"
 
+#include "engine/base/Prefetch.h"
 #include "engine/graphics/Overlay.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -77,6 +78,7 @@ void CanvasPass::Visit(const SceneObject& object, Inheritance inherited) {
         graphic->clip = inherited.Clip;
         entries.push_back({graphic, inherited.Root, inherited.Alpha});
     }
+    PrefetchEach(object.Children());
     for (const auto& child : object.Children()) {
         Visit(*child, inherited);
     }

@@ -1,5 +1,6 @@
 #include "engine/ui/layout/Layout.h"
 
+#include "engine/base/Prefetch.h"
 #include "engine/ui/layout/LayoutElement.h"
 
 namespace Engine::Layout {
@@ -40,6 +41,7 @@ void Rebuild(const SceneObject& object) {
             RunControllers(object, &ILayoutController::ArrangeChildren, axis);
         }
     }
+    PrefetchEach(object.Children());
     for (const auto& child : object.Children()) {
         Rebuild(*child);
     }
