@@ -80,6 +80,8 @@ void LightThrowOrb::StartMoveInArc() {
 }
 
 void LightThrowOrb::MoveInarc(float progress) {
+    // A darkness that goes with its level, while the arrow's pool stays, leaves it nothing to fly to.
+    if (!targetTransform) return Despawn();
     const Vector2 place = glm::mix(startPos, targetTransform->Position(), Clamp01(progress));
     GetTransform().SetPosition({place, FlightZ});
 }
@@ -87,6 +89,7 @@ void LightThrowOrb::MoveInarc(float progress) {
 void LightThrowOrb::OnFinishMoveInArc() {
     StopLoopedMovementSounds();
     GlowNode->GetSceneObject().SetActive(false);
+    if (!target) return Despawn();
 
     Transform& body = *targetTransform;
     if (const auto hits = static_cast<float>(target->Cost--); hits <= 1) {

@@ -48,6 +48,20 @@ TEST_F(LightBlast, ARespawnRecallsTheArrowAndSilencesIt) {
     EXPECT_TRUE(Darkness(0).IsActive);
 }
 
+TEST_F(LightBlast, AnArrowWhoseDarknessGoesWithItsLevelReturnsToItsPoolInSilence) {
+    Face("destroyable 20");
+    // The arrow leaves the bow a moment after the click, and is soon there.
+    Play("click Shoot");
+    for (int frame = 0; frame < 60 && Arrows() == 0; ++frame) {
+        Play("wait 0.01");
+    }
+    ASSERT_EQ(Arrows(), 1);
+    DestroyImmediate(Darkness(0).GetSceneObject());
+    Play("wait 1");
+    EXPECT_EQ(Arrows(), 0);
+    EXPECT_FALSE(IsHeard("arrow_fly"));
+}
+
 TEST_F(LightBlast, WithTooLittleLightTheGameWaitsForThePopupAndTheShop) {
     Face("destroyable 20");
     SylvaDataController::AddLight(-97);
