@@ -9,13 +9,17 @@
 #include "levels/LevelCompiler.h"
 
 #include <filesystem>
+#include <set>
+#include <stdexcept>
+#include <vector>
 
 namespace Sylva {
 namespace {
 
 namespace fs = std::filesystem;
 
-void BakeLevel(const fs::path& source, const fs::path& maps) {
+/// Gives the file it has written.
+fs::path BakeLevel(const fs::path& source, const fs::path& maps) {
     // One spelling for each number, or a stray copy such as "07-old" would silently take a level's place.
     const int number = std::atoi(source.stem().c_str());
     if (number <= 0 || source.stem() != Format(number < 10 ? "0{0}" : "{0}", number)) {
@@ -29,17 +33,30 @@ void BakeLevel(const fs::path& source, const fs::path& maps) {
             throw Levels::LevelError(Format("{0}: there is no template {1}", source.string(), object.Path));
         }
     }
-    FileHelper::WriteAllText(maps / Format("MapData_{0}.json", number), json);
+    const fs::path file = maps / Format("MapData_{0}.json", number);
+    if (FileHelper::Exists(file) && FileHelper::ReadAllText(file) == json) return file;
+    if (!FileHelper::TryWriteAllText(file, json)) throw std::runtime_error(file.string() + " cannot be written");
+    return file;
 }
 
 } // namespace
 
 void BakeLevels(const std::string& folder) {
     const fs::path maps = fs::path(Paths::ApplicationData()) / "Maps";
-    fs::remove_all(maps);
     fs::create_directories(maps);
+    std::set<fs::path> baked;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() == ".level") Guarded([&] { BakeLevel(entry.path(), maps); });
+        if (entry.path().extension() == ".level") Guarded([&] { baked.insert(BakeLevel(entry.path(), maps)); });
+    }
+
+    // Each level is replaced whole, so that a game running from this folder meanwhile never misses one. What is left
+    // over belongs to a level that is gone or has just been refused.
+    std::vector<fs::path> stale;
+    for (const fs::directory_entry& entry : fs::directory_iterator(maps)) {
+        if (!baked.contains(entry.path())) stale.push_back(entry.path());
+    }
+    for (const fs::path& file : stale) {
+        fs::remove_all(file);
     }
 }
 
