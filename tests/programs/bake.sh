@@ -1,5 +1,5 @@
 #!/bin/sh
-# A bake over the last one leaves every level in place while it works, and only the levels it has just made after it.
+# A bake over the last one writes again only the levels that have changed, and leaves only those it has just made.
 assets=$(cd "$(dirname "$0")/../../assets" && pwd)
 . "$(dirname "$0")/_common.sh"
 
@@ -10,9 +10,11 @@ maps=bin/assets/Maps
 levels=$(ls source/levels | wc -l)
 
 echo '{}' >$maps/MapData_99.json
+echo '{}' >$maps/MapData_2.json
 first=$(ls -i $maps/MapData_1.json)
 bin/sylva-bake source >report.txt 2>&1 || fail "the bake said: $(cat report.txt)"
 [ ! -e $maps/MapData_99.json ] || fail "a level without a source was kept"
+[ "$(cat $maps/MapData_2.json)" != '{}' ] || fail "a level that differs was not written again"
 [ "$(ls $maps | wc -l)" -eq "$levels" ] || fail "$(ls $maps | wc -l) levels were baked from $levels"
 [ "$(ls -i $maps/MapData_1.json)" = "$first" ] || fail "an unchanged level was written again"
 

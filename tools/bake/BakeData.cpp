@@ -13,6 +13,7 @@
 #include "game/tables/LayerDatabase.h"
 #include "game/tables/MapSettingsDatabase.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Sylva {
@@ -23,12 +24,6 @@ namespace fs = std::filesystem;
 /// bake.py puts each picture that a data file refers to here, as "ATLAS/NAME.png".
 const std::string StreamingFolder = "StreamingAssets/";
 const std::string PictureFolder = "Pictures/";
-
-void WriteResource(const std::string& file, ByteView content) {
-    const fs::path path = fs::path(Paths::ApplicationData()) / file;
-    fs::create_directories(path.parent_path());
-    if (!FileHelper::TryWriteAllBytes(path, content)) throw std::runtime_error(path.string() + " cannot be written");
-}
 
 void WithSource(const fs::path& file, const std::function<void(const std::string& text)>& use) {
     try {
@@ -109,6 +104,14 @@ void CheckMapSettings(const MapSettingsDatabase& database) {
 }
 
 } // namespace
+
+fs::path WriteResource(const std::string& file, ByteView content) {
+    const fs::path path = fs::path(Paths::ApplicationData()) / file;
+    if (FileHelper::Exists(path) && std::ranges::equal(FileHelper::ReadAllBytes(path), content)) return path;
+    fs::create_directories(path.parent_path());
+    if (!FileHelper::TryWriteAllBytes(path, content)) throw std::runtime_error(path.string() + " cannot be written");
+    return path;
+}
 
 void BakeData(const std::string& sourceFolder) {
     ByteSerializerRegistration::RegisterAll();

@@ -1,5 +1,7 @@
 #include "BakeLevels.h"
 
+#include "BakeData.h"
+
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/platform/Paths.h"
@@ -10,7 +12,6 @@
 
 #include <filesystem>
 #include <set>
-#include <stdexcept>
 #include <vector>
 
 namespace Sylva {
@@ -18,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Gives the file it has written.
-fs::path BakeLevel(const fs::path& source, const fs::path& maps) {
+/// Gives the path of its map.
+fs::path BakeLevel(const fs::path& source) {
     // One spelling for each number, or a stray copy such as "07-old" would silently take a level's place.
     const int number = std::atoi(source.stem().c_str());
     if (number <= 0 || source.stem() != Format(number < 10 ? "0{0}" : "{0}", number)) {
@@ -33,10 +34,7 @@ fs::path BakeLevel(const fs::path& source, const fs::path& maps) {
             throw Levels::LevelError(Format("{0}: there is no template {1}", source.string(), object.Path));
         }
     }
-    const fs::path file = maps / Format("MapData_{0}.json", number);
-    if (FileHelper::Exists(file) && FileHelper::ReadAllText(file) == json) return file;
-    if (!FileHelper::TryWriteAllText(file, json)) throw std::runtime_error(file.string() + " cannot be written");
-    return file;
+    return WriteResource(Format("Maps/MapData_{0}.json", number), AsBytes(json));
 }
 
 } // namespace
@@ -46,11 +44,10 @@ void BakeLevels(const std::string& folder) {
     fs::create_directories(maps);
     std::set<fs::path> baked;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() == ".level") Guarded([&] { baked.insert(BakeLevel(entry.path(), maps)); });
+        if (entry.path().extension() == ".level") Guarded([&] { baked.insert(BakeLevel(entry.path())); });
     }
 
-    // Each level is replaced whole, so that a game running from this folder meanwhile never misses one. What is left
-    // over belongs to a level that is gone or has just been refused.
+    // What is left over belongs to a level that is gone or has just been refused.
     std::vector<fs::path> stale;
     for (const fs::directory_entry& entry : fs::directory_iterator(maps)) {
         if (!baked.contains(entry.path())) stale.push_back(entry.path());
