@@ -108,7 +108,7 @@ def files_below(folder, pattern="*"):
 
 
 def publish(files, folder, record):
-    """Copies the files that differ into the folder, and removes those that only the last bake had."""
+    """Puts the files that differ into the folder whole, and removes those that only the last bake had."""
     for name in record.read_text().splitlines() if record.exists() else []:
         if name not in files:
             (folder / name).unlink(missing_ok=True)
@@ -118,4 +118,10 @@ def publish(files, folder, record):
         target = folder / name
         if not target.exists() or target.read_bytes() != source.read_bytes():
             target.parent.mkdir(parents=True, exist_ok=True)
-            shutil.copyfile(source, target)
+            # Copied beside it and renamed over it, so that a game running from the folder never reads half a file.
+            copy = target.with_name(f"{target.name}.{os.getpid()}.tmp")
+            try:
+                shutil.copyfile(source, copy)
+                os.replace(copy, target)
+            finally:
+                copy.unlink(missing_ok=True)
