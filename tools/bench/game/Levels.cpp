@@ -12,7 +12,9 @@ namespace Sylva::Bench {
 namespace {
 
 constexpr int LongLevelCopies = 10;
-constexpr int LongLevelRounds = 3;
+/// A frame costs about a tenth of a millisecond, and one run of a level can come out a third dearer than the next: the
+/// ratio is the median of several pairs of runs.
+constexpr int LongLevelRounds = 5;
 
 void PrintTable(const std::vector<LevelCost>& levels) {
     std::puts("  level  build ms  frame ms  steady frames  allocations  fill  draw calls");
