@@ -12,8 +12,8 @@ namespace Sylva::Bench {
 namespace {
 
 constexpr int LongLevelCopies = 10;
-/// A frame costs about a tenth of a millisecond, and one run of a level can come out a third dearer than the next: the
-/// ratio is the median of several pairs of runs.
+/// A frame costs about a tenth of a millisecond, and now and then a whole run of a level comes out half as dear again
+/// as the next: the ratio is the median of several pairs of runs.
 constexpr int LongLevelRounds = 5;
 
 void PrintTable(const std::vector<LevelCost>& levels) {
