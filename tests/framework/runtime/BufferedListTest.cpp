@@ -68,6 +68,14 @@ TEST(BufferedList, AWalkVisitsWhatIsAppendedMeanwhileAndAnEventListSkipsRepeats)
     EXPECT_THAT(list.ToArrayExact(), ElementsAre(0, 1, 2, 3, 4, 5));
 }
 
+TEST(ObjectPool, WithoutACreateFunctionOnlyWhatWasGivenBackComesOut) {
+    ObjectPool<int> pool(nullptr, nullptr, nullptr);
+    EXPECT_THROW(pool.Get(), NullReferenceError);
+    pool.Release(std::make_shared<int>(3));
+    EXPECT_EQ(*pool.Get(), 3);
+    EXPECT_EQ(pool.countAll(), 0);
+}
+
 using ListPools = EngineTest;
 
 TEST_F(ListPools, AListComesBackEmptyWithoutAllocating) {
