@@ -60,6 +60,13 @@ TEST_F(Behaviours, ANeighbourIsLookedUpOnlyOnce) {
     EXPECT_TRUE(object.AddComponent<ZephBehaviour>().cachedPhysicsBody2D());
 }
 
+// A neighbour comes back only as the type of its slot.
+template <class T>
+concept HandsBackAs = requires(ZephBehaviour& behaviour) {
+    behaviour.cachedPhysicsBody2D<T>();
+};
+static_assert(HandsBackAs<PhysicsBody2D> && !HandsBackAs<ZephBehaviour>);
+
 TEST_F(Behaviours, AnEventDescribesItself) {
     const ZephEvent event{"Open",
                           SceneObject::Create("Door").AddComponent<ZephBehaviour>(),
@@ -69,6 +76,14 @@ TEST_F(Behaviours, AnEventDescribesItself) {
     EXPECT_EQ(event.ToString(), "SenderMethod: Open | Sender: Door | Receiver:   | ReceiverMethod: Creak | "
                                 "Parameters: (intParam = 3), (boolParam = True), (unhandledParam = )");
     EXPECT_THAT(TakeErrors(), ElementsAre("This should not happen"));
+}
+
+TEST_F(Behaviours, AFlagIsReadInAnyLetterCase) {
+    const std::pair<std::string, bool> cases[] = {{"TRUE", true}, {"tRuE", true}, {"False", false}, {"false", false}};
+    for (const auto& [text, flag] : cases) {
+        EXPECT_EQ(ZephEventParam(typeid(bool), text).BoolParameter(), flag) << text;
+    }
+    EXPECT_THROW(ZephEventParam(typeid(bool), std::string("truest")), std::invalid_argument);
 }
 
 } // namespace

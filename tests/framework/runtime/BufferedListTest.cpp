@@ -1,4 +1,5 @@
 #include "framework/runtime/collections/EventList.h"
+#include "framework/runtime/collections/VaryingList.h"
 #include "framework/runtime/poolmanager/BufferedListPool.h"
 #include "support/EngineTest.h"
 
@@ -66,6 +67,27 @@ TEST(BufferedList, AWalkVisitsWhatIsAppendedMeanwhileAndAnEventListSkipsRepeats)
         list.Add(std::min(value + 1, 5));
     }
     EXPECT_THAT(list.ToArrayExact(), ElementsAre(0, 1, 2, 3, 4, 5));
+}
+
+TEST(ObjectPool, WithoutACreateFunctionOnlyWhatWasGivenBackComesOut) {
+    ObjectPool<int> pool(nullptr, nullptr, nullptr);
+    EXPECT_THROW(pool.Get(), NullReferenceError);
+    pool.Release(std::make_shared<int>(3));
+    EXPECT_EQ(*pool.Get(), 3);
+    EXPECT_EQ(pool.countAll(), 0);
+}
+
+TEST(VaryingList, TrimmingHandsOverExactlyTheElementsEvenWithoutABuffer) {
+    std::vector<std::vector<int>> handed;
+    const VaryingList<int>::ArrayAction keep = [&](std::span<int> array) {
+        handed.emplace_back(array.begin(), array.end());
+    };
+    VaryingIntList list;
+    list.TrimBuffer(keep);
+    list.Add(7);
+    list.TrimBuffer(keep);
+    EXPECT_THAT(handed, ElementsAre(std::vector<int>{}, std::vector{7}));
+    EXPECT_THROW(list.TrimBuffer(nullptr), NullReferenceError);
 }
 
 using ListPools = EngineTest;

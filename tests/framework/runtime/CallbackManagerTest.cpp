@@ -155,6 +155,29 @@ TEST_F(Callbacks, ABehavioursTokensAreCancelledWithItAndDestroyingSilencesTheRes
     EXPECT_EQ(Blinker::Blinks, 1);
 }
 
+TEST(CallbackReceiver, FreeTokensCancelsInTheOrderOfDeclaration) {
+    // Each job tells its own list when it ends.
+    struct Noting final : IJobFinish {
+        Noting(std::string& notes, char letter) : notes(notes), letter(letter) {}
+        void OnJobFinish() override { notes += letter; }
+        std::string& notes;
+        char letter;
+    };
+    struct Three final : CallbackReceiver {
+        void OnCallback(int, float) override {}
+        Token A{this}, B{this}, C{this};
+    } receiver;
+
+    std::string notes;
+    Noting a(notes, 'a'), b(notes, 'b'), c(notes, 'c');
+    BaseJob first(a), second(b), third(c);
+    receiver.C = JobCancellationToken(&third, third.Version);
+    receiver.B = JobCancellationToken(&second, second.Version);
+    receiver.A = JobCancellationToken(&first, first.Version);
+    receiver.FreeTokens();
+    EXPECT_EQ(notes, "abc");
+}
+
 TEST_F(Callbacks, APassOverAThousandJobsAllocatesNothing) {
     struct Counter final : CallbackReceiver {
         void OnCallback(int, float) override { ++Count; }

@@ -110,6 +110,15 @@ TEST_F(SceneFlow, ASwitchTakesItsStepsInOrderAndRefusesASecond) {
     EXPECT_FALSE(Scenes::Find("Menu") || Scenes::Find("Loading"));
 }
 
+TEST_F(SceneFlow, TheSwitchEndsAtTheActivationAndTheScreenFinishesOnItsOwn) {
+    const RoutineHandle load = RoutineHandler::Run(LoadingHandler::LoadingRoutine(2));
+    ASSERT_TRUE(RunUntil([] { return !story.empty() && story.back() == "finish in Level"; }));
+    EXPECT_FALSE(load.IsRunning());
+    EXPECT_TRUE(LoadingHandler::IsLoading());
+    Finish();
+    EXPECT_EQ(story.back(), "unloaded 1");
+}
+
 TEST_F(SceneFlow, SeveralScenesFinishOnceWithTheLastActive) {
     GameManager::LoadLevel(std::vector{2, 0});
     Finish();

@@ -121,6 +121,20 @@ TEST_F(Routines, BulletTimeFadesHoldsAndComesBackOnUnpausedTime) {
     EXPECT_EQ(notes, "e");
 }
 
+TEST_F(Routines, ANewBulletTimeTakesOverTheSlowFactorAndPutsItLast) {
+    GameManager::AddTimeScaleModifier(10, 0.1f);
+    GameManager::BulletTime(0.3f, 0);
+    GameManager::AddTimeScaleModifier(11, 0.7f);
+    EXPECT_EQ(Time::TimeScale(), 0.1f * 0.3f * 0.7f);
+
+    // Taken out and put back, the factor now multiplies last, which rounds differently.
+    GameManager::BulletTime(0.3f, 0);
+    EXPECT_EQ(Time::TimeScale(), 0.1f * 0.7f * 0.3f);
+    GameManager::BulletTime(0.6f, 1);
+    RunSeconds(0.5);
+    EXPECT_NEAR(Time::TimeScale(), 0.07f * 0.45f, 0.001f);
+}
+
 TEST_F(Routines, FrameCountersCloseWithTheExactEnd) {
     std::vector<float> up, down;
     GameManager::FrameEnumerator(2.5f / 64, [&](float time) { up.push_back(time * 64); });

@@ -12,6 +12,7 @@ namespace Zeph {
 namespace {
 
 namespace Pool = PoolManagement::ObjectPool;
+using testing::ElementsAre;
 
 struct Spark final : BaseBehaviourPoolable {
     static constexpr std::string_view TypeName = "Spark";
@@ -89,6 +90,29 @@ TEST_F(ScenePools, AMissingTemplateIsAnErrorThatNamesItsPath) {
     }
 }
 
+TEST_F(ScenePools, ATemplateWithoutPoolEventsIsTheSameErrorWhereverItIsUsed) {
+    const SceneObject& bare = DefineTemplate("Test/Bare", "{}");
+    const auto namesIt = testing::ThrowsMessage<NullReferenceError>(testing::HasSubstr("Bare"));
+    EXPECT_THAT([] { Pool::Spawn("Test/Bare", {}); }, namesIt);
+    EXPECT_THAT([] { Pool::Precache("Test/Bare", 2); }, namesIt);
+    EXPECT_THAT([&] { Pool::Precache(bare, 1); }, namesIt);
+
+    const std::shared_ptr<PoolManagement::PooledSceneObject> entry = Pool::GetPooledSceneObject(bare);
+    EXPECT_THAT([&] { entry->Despawn(false); }, namesIt);
+    EXPECT_TRUE(entry->sceneObject->IsActiveSelf()) << "it is still in use";
+    EXPECT_NO_THROW(Pool::Precache(bare, 0));
+}
+
+TEST_F(ScenePools, AnInvalidSwapNamesTheBoundThatItChecks) {
+    PoolManagement::SerializeableSceneObjectPool pool;
+    pool.ReferenceObject = original;
+    for (int i = 0; i < 3; ++i) {
+        pool.Spawn({});
+    }
+    pool.Swap(0, 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Invalid swappig index: first: 0 second: 3 length: 3"));
+}
+
 TEST_F(ScenePools, EffectsDespawnThemselvesWhenTheirGameTimeIsUp) {
     DefineTemplate("Test/Puff", R"({"components": {"ParticlePoolBehaviour": {"MinDelay": 0.25}},
         "children": [{"components": {"ParticleSystem": {"duration": 1.5, "lifetime": [1, 2]}}}]})");
@@ -128,6 +152,54 @@ TEST_F(ScenePools, AnOwnedPoolPrecachesAfreshAndTakesBackWhatIsVisible) {
     EXPECT_TRUE(hidden->sceneObject->IsActiveSelf());
     pool.ForceDespawnAll(false);
     EXPECT_FALSE(hidden->sceneObject->IsActiveSelf());
+}
+
+TEST_F(ScenePools, AnOwnedPoolTakesBackWhatIsLeftOfCopiesDestroyedFromOutside) {
+    PoolManagement::SerializeableSceneObjectPool pool;
+    pool.ReferenceObject = original;
+    const auto kept = pool.Spawn({});
+    DestroyImmediate(*pool.Spawn({})->sceneObject);
+    pool.ForceDespawnAll(false);
+    EXPECT_EQ(kept->sceneObject->GetComponent<Spark>()->Frees, 1);
+    EXPECT_EQ(pool.Spawn({}), kept);
+    EXPECT_EQ(Copies(), 1u);
+}
+
+/// Stands for a pool whose entries have come back from storage, which keeps neither of their interfaces.
+struct StoredPool final
+    : PoolManagement::SerializableSceneObjectPoolTemplate<PoolManagement::SerializablePooledSceneObject> {
+    void ComeBack(Ref<Component> storedInterface = nullptr) {
+        for (int i = 0; i < size; ++i) {
+            array[i]->PoolInterface = nullptr;
+            array[i]->SortInterface = nullptr;
+            if (storedInterface) array[i]->PoolInterfaceObject = storedInterface;
+        }
+    }
+
+protected:
+    Entry OnCreateNew(SceneObject& copy) override {
+        return std::make_shared<PoolManagement::SerializablePooledSceneObject>(copy, *this, size);
+    }
+};
+
+TEST_F(ScenePools, AnOwnedPoolRelinksItsStoredEntriesOnItsFirstUse) {
+    StoredPool pool;
+    pool.ReferenceObject = original;
+    pool.PrecacheSize = 1;
+    pool.Precache(nullptr, nullptr);
+    pool.ComeBack();
+    const auto entry = pool.Spawn({});
+    entry->Despawn(false);
+    EXPECT_EQ(entry->sceneObject->GetComponent<Spark>()->Frees, 1);
+    EXPECT_EQ(pool.Spawn({}), entry);
+
+    StoredPool wrong;
+    wrong.ReferenceObject = original;
+    wrong.PrecacheSize = 1;
+    wrong.Precache(nullptr, nullptr);
+    wrong.ComeBack(original->GetTransform());
+    EXPECT_THAT([&] { wrong.Spawn({}); },
+                testing::ThrowsMessage<NullReferenceError>(testing::HasSubstr(original->Name)));
 }
 
 TEST_F(ScenePools, ATemplatePoolHandsOutItsTemplateFirstAndKeepsTheOrder) {

@@ -2,6 +2,7 @@
 
 #include "framework/runtime/behaviours/BaseBehaviour.h"
 
+#include <concepts>
 #include <map>
 #include <optional>
 
@@ -21,20 +22,21 @@ class ZephBehaviour : public BaseBehaviour {
 public:
     using EventMap = std::map<std::string, std::vector<std::shared_ptr<ZephEvent>>>;
 
-    // Each is looked up on its first read and never again, even when it was missing.
-    template <class T = Animation>
+    // Each is looked up on its first read and never again, even when it was missing. They are templates only so that
+    // none but a behaviour that asks for a neighbour needs that neighbour's header; the type is always the slot's own.
+    template <std::same_as<Animation> T = Animation>
     Ref<T> cachedAnimation() {
         return Cached<T>(animation);
     }
-    template <class T = PhysicsBody2D>
+    template <std::same_as<PhysicsBody2D> T = PhysicsBody2D>
     Ref<T> cachedPhysicsBody2D() {
         return Cached<T>(physicsBody2D);
     }
-    template <class T = PhysicsBody3D>
+    template <std::same_as<PhysicsBody3D> T = PhysicsBody3D>
     Ref<T> cachedPhysicsBody3D() {
         return Cached<T>(physicsBody3D);
     }
-    template <class T = RectTransform>
+    template <std::same_as<RectTransform> T = RectTransform>
     Ref<T> cachedRectTransform() {
         return Cached<T>(rectTransform);
     }
@@ -49,16 +51,16 @@ public:
     std::optional<EventMap> PermanentEvents;
 
 private:
-    using Slot = std::optional<Ref<Component>>;
-
-    // A template, so that only a behaviour that asks for a neighbour needs that neighbour's header.
     template <class T>
-    Ref<T> Cached(Slot& slot) {
-        if (!slot) slot = Ref<T>(GetComponent<T>());
-        return static_cast<T*>(slot->Get());
+    Ref<T> Cached(std::optional<Ref<T>>& slot) {
+        if (!slot) slot = GetComponent<T>();
+        return *slot;
     }
 
-    Slot animation, physicsBody2D, physicsBody3D, rectTransform;
+    std::optional<Ref<Animation>> animation;
+    std::optional<Ref<PhysicsBody2D>> physicsBody2D;
+    std::optional<Ref<PhysicsBody3D>> physicsBody3D;
+    std::optional<Ref<RectTransform>> rectTransform;
     std::optional<int> layer;
 };
 

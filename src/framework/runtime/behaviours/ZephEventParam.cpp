@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/runtime/logging/ZephLogger.h"
 
+#include <algorithm>
+
 namespace Zeph {
 namespace {
 
@@ -24,11 +26,20 @@ float NumberOf(const Value& value) {
     return ParseArgument(std::visit(TextOf{}, value));
 }
 
+/// Compares without regard to letter case, and without the locale.
+bool SameLetters(std::string_view text, std::string_view lowerCaseWord) {
+    const auto lower = [](char letter) {
+        return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+    };
+    return std::ranges::equal(text, lowerCaseWord, {}, lower);
+}
+
+/// A text in any letter case, "TRUE" as well as "true".
 bool FlagOf(const Value& value) {
     const auto* text = std::get_if<std::string>(&value);
     if (!text) return NumberOf(value) != 0;
-    if (*text == "True" || *text == "true") return true;
-    if (*text == "False" || *text == "false") return false;
+    if (SameLetters(*text, "true")) return true;
+    if (SameLetters(*text, "false")) return false;
     throw std::invalid_argument(Format("\"{0}\" is neither true nor false.", *text));
 }
 

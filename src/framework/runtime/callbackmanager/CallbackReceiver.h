@@ -16,7 +16,11 @@ public:
     /// A token field that `FreeTokens` cancels. Storing a new job in it leaves the earlier one running.
     class Token : public JobCancellationToken {
     public:
-        explicit Token(CallbackReceiver* owner) : next(owner->tokens) { owner->tokens = this; }
+        // Appended, so that the fields are cancelled in the order of their declaration.
+        explicit Token(CallbackReceiver* owner) {
+            *owner->lastToken = this;
+            owner->lastToken = &next;
+        }
         Token(const Token&) = delete;
         Token& operator=(const Token&) = delete;
 
@@ -27,14 +31,14 @@ public:
 
     private:
         friend CallbackReceiver;
-        Token* next;
+        Token* next = nullptr;
     };
 
     CallbackReceiver() = default;
     CallbackReceiver(const CallbackReceiver&) = delete;
     CallbackReceiver& operator=(const CallbackReceiver&) = delete;
 
-    /// Cancels the job in every token field.
+    /// Cancels the job in every token field, in the order of their declaration.
     virtual void FreeTokens() {
         for (Token* token = tokens; token; token = token->next) {
             token->Cancel();
@@ -43,6 +47,7 @@ public:
 
 private:
     Token* tokens = nullptr;
+    Token** lastToken = &tokens;
 };
 
 } // namespace Zeph

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Errors.h"
 #include "engine/base/Math.h"
 #include "framework/Zeph.h"
 #include "framework/runtime/collections/BufferedList.h"
@@ -20,9 +21,10 @@ public:
         if (length > 0 && action) action(this->Buffer);
     }
 
-    /// Hands over a copy that holds exactly the elements.
+    /// Hands over a copy that holds exactly the elements, an empty one for a list without a buffer.
     void TrimBuffer(const ArrayAction& action) const {
         std::vector<T> exact = this->ToArrayExact();
+        if (!action) throw NullReferenceError("There is no action to hand the array to.");
         action(exact);
     }
 };

@@ -19,6 +19,8 @@ struct State {
     bool s_TriedLoadIPreloadSingletons = false;
     std::vector<std::string> s_Scenes;
     bool isLoading = false;
+    /// The scenes of the running switch that are still to be activated; the last one lets the screen finish.
+    int scenesToActivate = 0;
 };
 
 enum class Activation { AfterPreload, BeforePreload };
@@ -75,6 +77,7 @@ Routine Preload(Ref<Scene> scene, Ref<ILoadingGUI> screen) {
     }
 }
 
+/// The engine builds a scene within one frame and tells no share of it, so the progress is 0 and then 1.
 Routine LoadSceneAdditive(std::string name, Ref<ILoadingGUI> screen) {
     const Task<> load = EngineScenes::LoadAdditive(name);
     while (!load.IsDone()) {
@@ -121,12 +124,6 @@ Routine Init() {
     co_await ProtoSync();
 }
 
-void ActiveSceneChanged(Scene& scene) {
-    EngineScenes::SetActive(scene);
-    SceneLoaded(scene);
-    GameManager::OnSceneLoaded(scene.BuildIndex());
-}
-
 Routine FinishScreen() {
     if (Interface) co_await Interface->OnFinish();
 }
@@ -139,6 +136,23 @@ void OnFinished() {
 Routine Finishing() {
     co_await FinishScreen();
     OnFinished();
+}
+
+/// The screen's finish is a routine of its own, which outlives the switch's.
+void Finish() {
+    if (Interface) {
+        RoutineHandler::Run(Finishing());
+    } else {
+        OnFinished();
+    }
+}
+
+void ActiveSceneChanged(Scene& scene) {
+    SceneLoaded(scene);
+    GameManager::OnSceneLoaded(scene.BuildIndex());
+    int& left = Lasting<State>().scenesToActivate;
+    if (left > 0 && --left > 0) return;
+    Finish();
 }
 
 /// Asked before the old scene goes, so that a bad request leaves the game where it was.
@@ -160,17 +174,26 @@ Routine Switch(std::vector<std::string> names, Activation activation) {
     Lasting<State>().isLoading = true;
     co_await Init();
 
+    std::vector<Ref<Scene>> loaded;
     for (const std::string& name : names) {
         co_await LoadSceneAdditive(name, Interface);
         const Ref<Scene> scene = EngineScenes::Find(name);
         if (!scene) continue;
         if (activation == Activation::BeforePreload) EngineScenes::SetActive(*scene);
         co_await Preload(scene, Interface);
+        loaded.push_back(scene);
     }
-    for (const std::string& name : names) {
-        if (Scene* scene = EngineScenes::Find(name)) ActiveSceneChanged(*scene);
+
+    // The switch ends here; the last activation starts the finish.
+    std::erase(loaded, nullptr);
+    if (loaded.empty()) {
+        Finish();
+        co_return;
     }
-    co_await Finishing();
+    Lasting<State>().scenesToActivate = static_cast<int>(loaded.size());
+    for (const Ref<Scene>& scene : loaded) {
+        ActivateScene(*scene);
+    }
 }
 
 } // namespace
@@ -234,8 +257,9 @@ Routine PreloadSingleton(IPreloadSingleton* singleton) {
 }
 
 void ActivateScene(Scene& scene) {
+    EngineScenes::SetActive(scene);
+    // A scene is whole once the engine lists it, so there is no load to wait for.
     ActiveSceneChanged(scene);
-    RoutineHandler::Run(Finishing());
 }
 
 } // namespace Zeph::LoadingHandler

@@ -31,7 +31,8 @@ void SetIPreloadSingletons(std::vector<IPreloadSingleton*> singletons);
 std::span<const std::string> Scenes();
 void SetScenes(std::vector<std::string> names);
 
-// One whole switch. It is refused, with an error, while another runs and when a scene is unknown.
+// A switch, up to the activation of its scenes; the loading screen's finish then runs as a routine of its own. It is
+// refused, with an error, while another runs and when a scene is unknown.
 Routine LoadingRoutine(int id);
 Routine LoadingRoutine(std::string name);
 Routine LoadingRoutine(const std::vector<int>& ids);
@@ -41,7 +42,8 @@ Routine LoadingRoutine(std::vector<std::string> names);
 Routine ProtoSync();
 Routine PreloadSingleton(IPreloadSingleton* singleton);
 
-/// Makes the scene active, tells the listeners, and lets the loading screen finish.
+/// Makes the scene active and tells the listeners. The last scene of a switch, or one made active outside a switch,
+/// then lets the loading screen finish.
 void ActivateScene(Scene& scene);
 
 } // namespace Zeph::LoadingHandler

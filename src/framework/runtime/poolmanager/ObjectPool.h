@@ -30,6 +30,7 @@ public:
     Item Get() {
         Item item;
         if (m_Stack.empty()) {
+            if (!m_ActionOnCreate) throw NullReferenceError("This pool has no function that makes its items.");
             item = m_ActionOnCreate();
             ++made;
         } else {

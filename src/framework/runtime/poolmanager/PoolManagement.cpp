@@ -27,9 +27,7 @@ SceneObject& SpawnUnder(Source source, Transform* parent, bool keepWorldPose, Ve
     copy.GetTransform().SetParent(parent, keepWorldPose);
     copy.GetTransform().SetPosition(position);
     copy.GetTransform().SetLocalRotation(rotation);
-    if (!entry->PoolInterface) {
-        throw NullReferenceError(Format("\"{0}\" has no component for pool events.", source.Name));
-    }
+    if (!entry->PoolInterface) throw NoPoolEventsError(source.Name);
     entry->PoolInterface->Reset(entry);
     return copy;
 }
@@ -81,7 +79,10 @@ SceneObject& SpawnUI(Source source, Transform* parent, Vector3 position, Quatern
 }
 
 void Precache(Source source, int amount) {
-    PoolOf(source.Template).Precache(source.Template, amount);
+    SimpleSceneObjectPool& pool = PoolOf(source.Template);
+    // Asked before any copy is taken, so that none is left in use with nobody to give it back.
+    if (amount > 0 && !source.Template.GetComponent<IPoolEvents>()) throw NoPoolEventsError(source.Name);
+    pool.Precache(source.Template, amount);
 }
 
 std::shared_ptr<PooledSceneObject> GetPooledSceneObject(const SceneObject& original) {

@@ -26,7 +26,7 @@ public:
     void Swap(int first, int second) {
         if (std::min(first, second) < 0 || std::max(first, second) >= this->size) {
             return Log::Error(
-                Format("Invalid swappig index: first: {0} second: {1} length: {2}", first, second, this->Capacity()));
+                Format("Invalid swappig index: first: {0} second: {1} length: {2}", first, second, this->size));
         }
         std::swap(this->array[first], this->array[second]);
         this->array[first]->Index = first;

@@ -23,6 +23,9 @@ public:
 /// Shared with whoever will despawn the copy, who may still hold it after the pool was cleared.
 using PoolEntry = std::shared_ptr<PooledObjectBase>;
 
+/// What spawning, precaching or despawning a copy of a template without an `IPoolEvents` throws.
+NullReferenceError NoPoolEventsError(std::string_view templateName);
+
 /// What a pooled copy hears. Only the first such component of the copy does.
 class IPoolEvents : public virtual Referable {
 public:
@@ -46,7 +49,7 @@ class SortablePooledObjectBase : public PooledObjectBase {
 public:
     explicit SortablePooledObjectBase(int index) { Index = index; }
 
-    /// Does nothing to an entry that is not in use.
+    /// Does nothing to an entry that is not in use. An entry without an `IPoolEvents` stays in use and throws.
     void Despawn(bool safe) override;
     /// Marks a newly made entry as in use.
     void Activate() { InUse = true; }
@@ -62,6 +65,8 @@ public:
 protected:
     virtual void OnDespawn(bool /*safe*/) {}
     virtual void OnFinalizeObject() {}
+    /// For errors: the copy carries its template's name.
+    virtual std::string_view TemplateName() const = 0;
 
 private:
     bool InUse = false;
@@ -91,6 +96,8 @@ protected:
     }
 
     void OnFinalizeObject() override { sceneObject = nullptr; }
+
+    std::string_view TemplateName() const override { return sceneObject ? sceneObject->Name : std::string_view(); }
 };
 
 /// The entry of the pool manager's pools.

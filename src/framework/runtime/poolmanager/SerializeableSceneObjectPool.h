@@ -60,6 +60,7 @@ public:
         const Entry entry = Get();
         entry->transform->SetPosition(position);
         if (rotation) entry->transform->SetLocalRotation(*rotation);
+        if (!entry->PoolInterface) throw NoPoolEventsError(ReferenceObject->Name);
         entry->PoolInterface->Reset(entry);
         return entry;
     }

@@ -144,10 +144,12 @@ void GameManager::BulletTime(float scale, float fadeDuration, TimeAction action,
 }
 
 void GameManager::BulletTime(float scale, float fadeDuration, float duration, TimeAction action, Action onFinish) {
-    const float startScale = GetTimeScaleModifier(MODIFIER_BULLET_TIME).value_or(1);
+    // A bullet time that runs hands on its factor, which the new routine puts back.
+    const std::optional<float> current = GetTimeScaleModifier(MODIFIER_BULLET_TIME);
+    if (current) RemoveTimeScaleModifier(MODIFIER_BULLET_TIME);
     Instance().bulletRoutine.Stop();
     const RoutineHandle started = RoutineHandler::Run(BulletTimeEnumerator(
-        startScale, Clamp01(scale), fadeDuration, duration, std::move(action), std::move(onFinish)));
+        current.value_or(1), Clamp01(scale), fadeDuration, duration, std::move(action), std::move(onFinish)));
     if (started.IsRunning()) Instance().bulletRoutine = started;
 }
 
