@@ -209,6 +209,11 @@ TEST_F(TextTest, TheReaderWalksFlatJsonAndStopsAtItsEnd) {
     EXPECT_THROW(reader.ReadNextValue(flag), std::out_of_range);
     EXPECT_THROW(reader.ReadNextValue(text), std::out_of_range);
     EXPECT_EQ(reader.ReadKey(), std::nullopt);
+
+    // More fraction digits than an int holds still give the number.
+    FastStringReader precise(R"({"g":-2.123456789012})");
+    precise.ReadNextValue(real);
+    EXPECT_FLOAT_EQ(real, -2.123456789012f);
 }
 
 TEST_F(TextTest, TextsAreReshaped) {
