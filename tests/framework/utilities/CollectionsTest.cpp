@@ -273,13 +273,18 @@ TEST_F(CollectionsTest, TheGreatestKeyIsFoundInOnePassThatCopiesOnlyTheResult) {
 
 TEST_F(CollectionsTest, APrintedDictionaryShowsTextsAndReadableTypeNames) {
     const DictionaryExtension::Options options{
-        {"char", 'x'},    {"colour", Color{1, 0.5f, 0, 1}}, {"list", Numbers{1}}, {"position", Vector3(1, 2.5f, 3)},
-        {"unsigned", 7u}, {"wide", std::uint64_t{1} << 40},
+        {"char", 'x'},
+        {"colour", Color{1, 0.5f, 0, 1}},
+        {"list", Numbers{1}},
+        {"nothing", static_cast<const char*>(nullptr)},
+        {"position", Vector3(1, 2.5f, 3)},
+        {"unsigned", 7u},
+        {"wide", std::uint64_t{1} << 40},
     };
     DictionaryExtension::PrintDictionary(options);
     EXPECT_THAT(Logged,
                 ElementsAre("char x", "colour RGBA(1, 0.5, 0, 1)", "list std::vector<int, std::allocator<int> >",
-                            "position (1, 2.5, 3)", "unsigned 7", "wide 1099511627776"));
+                            "nothing ", "position (1, 2.5, 3)", "unsigned 7", "wide 1099511627776"));
 }
 
 TEST_F(CollectionsTest, ARingWrapsOnce) {

@@ -20,6 +20,11 @@ std::string ToText(Color32 color) {
     return Format("RGBA({0}, {1}, {2}, {3})", color.r, color.g, color.b, color.a);
 }
 
+/// A null text is shown as nothing, as an empty value is.
+std::string ToText(const char* text) {
+    return text ? text : "";
+}
+
 /// The name that the type has in the source, never the compiler's own spelling of it.
 std::string NameOf(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
