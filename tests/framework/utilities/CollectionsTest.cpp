@@ -7,6 +7,7 @@
 #include "support/EngineTest.h"
 
 #include <climits>
+#include <list>
 
 namespace Zeph {
 namespace {
@@ -70,12 +71,54 @@ TEST_F(CollectionsTest, AggregatesPreferTheFirstAndAnswerMinusOneForNothing) {
     EXPECT_EQ(Max(Numbers{-7, -5}), -5);
     EXPECT_EQ(Max(std::array{1.0f, nan, 2.0f}), 2);
     EXPECT_EQ(MaxIndex(std::array{nan, 2.0f}), 0);
-    EXPECT_EQ(MaxValue(Words{"ash", "birch", "beech"}, Initial), "birch");
     EXPECT_EQ(Sum(Numbers{INT_MAX, 1}), INT_MIN);
     EXPECT_EQ(Average(Numbers{1, 2}, std::identity()), 1.5f);
     EXPECT_EQ(Average(Numbers{}, std::identity()), -1);
     EXPECT_EQ(ToStringFull(Numbers{1, 2}) + ToStringFull(Numbers{}) + ToStringFull(std::optional<Numbers>()),
               "1, 2[]null");
+}
+
+TEST_F(CollectionsTest, MaximaAskTheirSelectorAsOftenAsTheyShould) {
+    using namespace ListExtension;
+    int calls = 0;
+    const auto initial = [&](const std::string& word) {
+        ++calls;
+        return Initial(word);
+    };
+    const auto callsDuring = [&](auto run) {
+        calls = 0;
+        run();
+        return calls;
+    };
+    const Words trees{"ash", "birch", "beech"};
+    EXPECT_EQ(callsDuring([&] { EXPECT_EQ(MaxIndex(trees, initial), 1); }), 4);
+    EXPECT_EQ(callsDuring([&] { EXPECT_EQ(MaxValue(trees, initial), "birch"); }), 3);
+    EXPECT_EQ(callsDuring([&] { EXPECT_EQ(Max(trees, initial), 'b'); }), 3);
+    EXPECT_EQ(callsDuring([&] { EXPECT_EQ(MaxIndex(Words{"oak"}, initial), 0); }), 0);
+    EXPECT_EQ(callsDuring([&] { EXPECT_EQ(MaxValue(Words{"oak"}, initial), "oak"); }), 0);
+    EXPECT_EQ(callsDuring([&] { EXPECT_EQ(Max(Words{"oak"}, initial), 'o'); }), 1);
+}
+
+TEST_F(CollectionsTest, AnAbsentRangeHasItsOwnAnswers) {
+    const std::optional<Numbers> absent;
+    const std::pair<int, int> rows[] = {
+        {ListExtension::Max(absent), -1},
+        {ListExtension::MaxIndex(absent), -1},
+        {ListExtension::MaxValue(absent, std::identity()), 0},
+        {ListExtension::Average(absent, std::identity()), -1},
+        {ListExtension::Random(absent), 0},
+        {ListExtension::RandomIndex(absent), -1},
+        {ArrayUtilityZeph::FirstOrDefault(absent), 0},
+        {ArrayUtilityZeph::LengthSafe(absent), 0},
+        {ArrayUtilityZeph::RandomIndex(absent), -1},
+        {ArrayUtilityZeph::RandomIndex(Numbers{}), 0},
+        {ListExtension::Max(std::optional(Numbers{4, 9})), 9},
+        {ArrayUtilityZeph::FirstOrDefault(std::optional(Numbers{4, 9})), 4},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.first, row.second) << "row " << &row - rows;
+    }
+    EXPECT_EQ(ArrayUtilityZeph::ToStringFull(absent) + ArrayUtilityZeph::ToStringFull(Numbers{}), "null[]");
 }
 
 TEST_F(CollectionsTest, CopyHandlesOverlapAndOverrun) {
@@ -194,6 +237,54 @@ TEST_F(CollectionsTest, DictionariesMergeAndFallBack) {
     EXPECT_TRUE(EnumExtension::MatchesFlag(Mood::Calm, Mood::Both));
     EXPECT_FALSE(EnumExtension::MatchesFlag(Mood::Both, Mood::Calm));
     EXPECT_THROW(EnumExtension::ContainsFlag(Mood{-1}, Mood::Calm), std::overflow_error);
+}
+
+/// A tree that counts how often it is copied.
+struct Tree {
+    Tree() = default;
+    Tree(char name, int height, int& copies) : Name(name), Height(height), copies(&copies) {}
+    Tree(const Tree& other) : Name(other.Name), Height(other.Height), copies(other.copies) { ++*copies; }
+    Tree& operator=(const Tree&) = delete;
+
+    char Name = 0;
+    int Height = 0;
+    int* copies = nullptr;
+};
+
+TEST_F(CollectionsTest, TheGreatestKeyIsFoundInOnePassThatCopiesOnlyTheResult) {
+    int copies = 0;
+    std::list<Tree> trees;
+    trees.emplace_back('x', 3, copies);
+    trees.emplace_back('y', 5, copies);
+    trees.emplace_back('z', 5, copies);
+    int calls = 0;
+    const Tree tallest = DictionaryExtension::Max(trees, [&](const Tree& tree) {
+        ++calls;
+        return tree.Height;
+    });
+    EXPECT_EQ(tallest.Name, 'y');
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(copies, 1);
+
+    const std::map<std::string, float> heights{{"ash", 20}, {"birch", 30}, {"elm", 30}};
+    EXPECT_EQ(DictionaryExtension::Max(heights, &std::pair<const std::string, float>::second).first, "birch");
+    EXPECT_EQ(DictionaryExtension::Max(Numbers{}, std::negate()), 0);
+}
+
+TEST_F(CollectionsTest, APrintedDictionaryShowsTextsAndReadableTypeNames) {
+    const DictionaryExtension::Options options{
+        {"char", 'x'},
+        {"colour", Color{1, 0.5f, 0, 1}},
+        {"list", Numbers{1}},
+        {"nothing", static_cast<const char*>(nullptr)},
+        {"position", Vector3(1, 2.5f, 3)},
+        {"unsigned", 7u},
+        {"wide", std::uint64_t{1} << 40},
+    };
+    DictionaryExtension::PrintDictionary(options);
+    EXPECT_THAT(Logged,
+                ElementsAre("char x", "colour RGBA(1, 0.5, 0, 1)", "list std::vector<int, std::allocator<int> >",
+                            "nothing ", "position (1, 2.5, 3)", "unsigned 7", "wide 1099511627776"));
 }
 
 TEST_F(CollectionsTest, ARingWrapsOnce) {

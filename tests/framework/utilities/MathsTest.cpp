@@ -51,6 +51,8 @@ TEST(MathsTest, ScalarResultsAreExact) {
         {Pow(2, 31), INT_MIN},
         {Pow2N(32), 1},
         {MathfArithmeticProgression::CalculateRate(10, 1, 55), 1},
+        // n · (n − 1) no longer fits 32 bits here.
+        {MathfArithmeticProgression::CalculateRate(50'000, 0, 1'249'975'000), 1},
         {MathfArithmeticProgression::ApproximateNFromSum(1, 10, 55), 9},
         {MathfArithmeticProgression::ApproximateNFromSum(1, 10, 0), 1},
         {MathfArithmeticProgression::ApproximateNFromSum(1, -10, 55), 2},
@@ -91,8 +93,10 @@ TEST(MathsTest, ASpringFollowsTheExactCurveWithinItsLimits) {
     }
     EXPECT_NEAR(position, 1 - 3 * std::exp(-2.0f), 0.002f);
 
+    // A step of no time moves nothing, not even where the spring's sums would round away from the start.
     const float before = velocity;
     EXPECT_EQ(MathfHelper::SmoothDamp(position, 1, velocity, 0.5f, Infinity, 0), position);
+    EXPECT_EQ(MathfHelper::SmoothDamp(0.1f, 1000, velocity, 0.5f, Infinity, 0), 0.1f);
     EXPECT_EQ(velocity, before);
 
     Vector2 fast(100, 0);
@@ -157,6 +161,12 @@ TEST(MathsTest, MeshesAreCombinedAndMoved) {
     builder.Translate(Compose({0, 0, 5}, {}, Vector3(2)));
     EXPECT_THAT(builder.m_Indicies.ToArrayExact(), ElementsAre(0, 1, 2, 3, 4, 5));
     EXPECT_EQ(builder.m_Positions.Last(), Vector3(2, 2, 5));
+
+    // Texture coordinates keep their count when given fewer, so those missing read as zero.
+    builder.SetUVs({{9, 9}});
+    builder.AddVertFast({}, {5, 5});
+    EXPECT_THAT(builder.m_Uv0S.ToArrayExact(),
+                ElementsAre(Vector2(9, 9), Vector2(), Vector2(), Vector2(), Vector2(), Vector2(), Vector2(5, 5)));
 
     const Vector3* buffer = builder.m_Positions.Buffer.data();
     builder.SoftClear();

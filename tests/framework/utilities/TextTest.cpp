@@ -61,15 +61,39 @@ TEST_F(TextTest, NumbersAreWrittenDigitForDigit) {
         {IntExtension::ToStringFast(1000), "1000"},
         {IntExtension::ToStringFast(-1), "-1"},
         {IntExtension::ToStringFast(-7, "T{0:D2}"), "T-07"},
-        {FormatExtension::ToFormattedString(-1234567), "-1,234,567"},
-        {FormatExtension::ToFormattedString(0.2f), ""},
-        {FormatExtension::ToCoinFormattedString(0), "0"},
-        {FormatExtension::ToCurrencyFormattedString(1234.5), "¤1,234.50"},
     });
 
     std::array<char, 3> table{};
     EXPECT_THROW(IntExtension::Fill(100, table, 1), std::out_of_range);
     EXPECT_THROW(FloatExtension::Fill(Infinity, table, 0), std::out_of_range);
+    EXPECT_EQ(IntExtension::FillPositive(100, table, 0), 3);
+    EXPECT_EQ(std::string_view(table.data(), 3), "100");
+    EXPECT_EQ(IntExtension::GetLengthPositive(0), 1);
+    EXPECT_EQ(IntExtension::GetLengthPositive(INT_MAX), 10);
+    EXPECT_THROW(IntExtension::GetLengthPositive(-1), std::invalid_argument);
+    EXPECT_THROW(IntExtension::FillPositive(-1, table, 0), std::invalid_argument);
+}
+
+TEST_F(TextTest, NumbersForPlayersAreGroupedAndRoundHalvesToEven) {
+    using namespace FormatExtension;
+    ExpectTexts({
+        {ToFormattedString(-1234567), "-1,234,567"},
+        {ToFormattedString(2.5), "2"},
+        {ToFormattedString(3.5f), "4"},
+        {ToFormattedString(-2.5), "-2"},
+        {ToFormattedString(999999.5), "1,000,000"},
+        {ToFormattedString(0.5), ""},
+        {ToFormattedString(-0.2f), ""},
+        {ToFormattedString("1 234"), "1 234"},
+        {ToCoinFormattedString(0), "0"},
+        {ToCoinFormattedString(1.5), "2"},
+        {ToCurrencyFormattedString(1234.5), "¤1,234.50"},
+        {ToCurrencyFormattedString(0.125), "¤0.12"},
+        {ToCurrencyFormattedString(-1234.375), "-¤1,234.38"},
+        {ToFixedDecimal(2.5, 3), "002"},
+        {ToFixedDecimal(-0.5, 2), "00"},
+        {ToFixedDecimal(-13.5, 3), "-014"},
+    });
 }
 
 TEST_F(TextTest, AFormattedNumberIsRememberedBeyondTheLifeOfItsPattern) {
@@ -115,7 +139,27 @@ TEST_F(TextTest, PlaceholdersAreReplacedOnce) {
         {FastString::Format("<{0}>", std::string(100, 'x')), "<" + std::string(100, 'x') + ">"},
         {FastString::Get().AppendJsonKey("Élan", true).AppendStringEscaped("a").ToString(), "\"élan\":\"a\""},
     });
+    // Lengths count the bytes of UTF-8.
+    EXPECT_EQ(FastString::Get().Append("Élan").Length, 5);
 }
+
+/// Whether Format takes these replacements.
+template <class... Replacements>
+concept Formattable = requires(const Replacements&... replacements) {
+    FastString::Format("{0}", replacements...);
+};
+
+// A number that is not a whole int would be cut silently, so it must become a text first.
+static_assert(Formattable<int> && Formattable<std::string> && Formattable<int, const char*, std::string_view>);
+static_assert(!Formattable<float> && !Formattable<double> && !Formattable<bool> && !Formattable<std::int64_t>);
+static_assert(!Formattable<> && !Formattable<int, int, int, int>);
+
+template <class Number>
+concept Replaceable = requires(FastString& text, Number number) {
+    text.ReplaceFormat(0, number);
+};
+
+static_assert(Replaceable<int> && !Replaceable<float> && !Replaceable<double>);
 
 TEST_F(TextTest, ClocksCountWholeSeconds) {
     for (int seconds = 0; seconds < 6000; ++seconds) {
@@ -165,6 +209,11 @@ TEST_F(TextTest, TheReaderWalksFlatJsonAndStopsAtItsEnd) {
     EXPECT_THROW(reader.ReadNextValue(flag), std::out_of_range);
     EXPECT_THROW(reader.ReadNextValue(text), std::out_of_range);
     EXPECT_EQ(reader.ReadKey(), std::nullopt);
+
+    // More fraction digits than an int holds still give the number.
+    FastStringReader precise(R"({"g":-2.123456789012})");
+    precise.ReadNextValue(real);
+    EXPECT_FLOAT_EQ(real, -2.123456789012f);
 }
 
 TEST_F(TextTest, TextsAreReshaped) {

@@ -17,6 +17,11 @@ ElementOf<R> FirstOrDefault(const R& array) {
     return AtOrDefault(array, 0);
 }
 
+template <Indexable R>
+ElementOf<R> FirstOrDefault(const std::optional<R>& array) {
+    return array ? FirstOrDefault(*array) : ElementOf<R>{};
+}
+
 template <Indexable R, class Predicate>
 ElementOf<R> FirstOrDefault(const R& array, Predicate match, int startIndex = 0) {
     return Find(array, match, startIndex);

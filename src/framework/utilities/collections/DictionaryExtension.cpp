@@ -3,9 +3,34 @@
 #include "framework/runtime/logging/ZephLogger.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 
 namespace Zeph::DictionaryExtension {
 namespace {
+
+using Engine::ToText;
+
+std::string ToText(Color color) {
+    return Format("RGBA({0}, {1}, {2}, {3})", color.r, color.g, color.b, color.a);
+}
+
+std::string ToText(Color32 color) {
+    return Format("RGBA({0}, {1}, {2}, {3})", color.r, color.g, color.b, color.a);
+}
+
+/// A null text is shown as nothing, as an empty value is.
+std::string ToText(const char* text) {
+    return text ? text : "";
+}
+
+/// The name that the type has in the source, never the compiler's own spelling of it.
+std::string NameOf(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    return name ? name.get() : "a value of an unknown type";
+}
 
 /// The text of the value if it is one of the listed types, or else the name of its type.
 template <class T, class... Others>
@@ -14,8 +39,14 @@ std::string TextOf(const std::any& value) {
     if constexpr (sizeof...(Others) > 0) {
         return TextOf<Others...>(value);
     } else {
-        return value.has_value() ? value.type().name() : "";
+        return value.has_value() ? NameOf(value.type()) : "";
     }
+}
+
+std::string TextOf(const std::any& value) {
+    return TextOf<std::string, std::string_view, const char*, bool, char, signed char, unsigned char, short,
+                  unsigned short, int, unsigned, long, unsigned long, long long, unsigned long long, float, double,
+                  Vector2, Vector3, Color, Color32>(value);
 }
 
 } // namespace
@@ -27,7 +58,7 @@ std::any GetBaseObject(const Options& options, const std::string& key, const Opt
 
 void PrintDictionary(const Options& dictionary) {
     for (const auto& [key, value] : dictionary) {
-        ZephLogger::Log(key + " " + TextOf<std::string, const char*, bool, int, std::int64_t, float, double>(value));
+        ZephLogger::Log(key + " " + TextOf(value));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "framework/utilities/collections/RangeExtension.h"
 
 #include <any>
+#include <compare>
 #include <map>
 
 /// Operations on maps, ordered or not.
@@ -109,17 +110,27 @@ Map FindAll(const Map& dictionary, Predicate match) {
     return found;
 }
 
-/// The element with the greatest key, the first among equals, or the default value.
-template <std::ranges::input_range R, class Selector>
-ElementOf<R> Max(R&& source, Selector keyOf) {
-    std::vector<ElementOf<R>> elements;
-    for (auto&& element : source) {
-        elements.push_back(element);
+/// The element with the greatest key, the first among equals, or the default value. In one pass, which asks each
+/// element for its key once and copies only the element it returns.
+template <std::ranges::forward_range R, class Selector>
+requires std::three_way_comparable<std::invoke_result_t<Selector&, std::ranges::range_reference_t<R>>> ElementOf<R>
+Max(R&& source, Selector keyOf) {
+    auto best = std::ranges::begin(source);
+    const auto end = std::ranges::end(source);
+    if (best == end) return {};
+    auto bestKey = std::invoke(keyOf, *best);
+    for (auto element = std::next(best); element != end; ++element) {
+        auto key = std::invoke(keyOf, *element);
+        if (std::compare_three_way()(key, bestKey) > 0) {
+            best = element;
+            bestKey = std::move(key);
+        }
     }
-    return RangeExtension::MaxValue(elements, keyOf);
+    return *best;
 }
 
-/// Logs a line for each entry: its key, a space and its value.
+/// Logs a line for each entry: its key, a space and its value's text. A value of a type that has no text is shown by
+/// the name of its type.
 void PrintDictionary(const Options& dictionary);
 
 } // namespace Zeph::DictionaryExtension

@@ -76,6 +76,11 @@ float Average(const R& list, Selector selector) {
 }
 
 template <Indexable R, class Selector>
+float Average(const std::optional<R>& list, Selector selector) {
+    return list ? Average(*list, selector) : -1.0f;
+}
+
+template <Indexable R, class Selector>
 std::vector<SelectedOf<R, Selector>> Select(const R& list, Selector selector) {
     std::vector<SelectedOf<R, Selector>> selected;
     selected.reserve(SizeOf(list));
@@ -154,10 +159,20 @@ int RandomIndex(const R& list, int startIndex = 0) {
     return std::ranges::empty(list) ? -1 : Engine::Random::Range(startIndex, SizeOf(list));
 }
 
+template <Indexable R>
+int RandomIndex(const std::optional<R>& list, int startIndex = 0) {
+    return list ? RandomIndex(*list, startIndex) : -1;
+}
+
 /// The default value for an empty list.
 template <Indexable R>
 ElementOf<R> Random(const R& list) {
     return AtOrDefault(list, RandomIndex(list));
+}
+
+template <Indexable R>
+ElementOf<R> Random(const std::optional<R>& list) {
+    return list ? Random(*list) : ElementOf<R>{};
 }
 
 /// A random element among those that do not match. Throws std::logic_error when all do.

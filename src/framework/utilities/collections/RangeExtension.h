@@ -39,7 +39,8 @@ auto DrawUntil(Draw draw, Predicate accept) {
 }
 
 /// What ArrayUtilityZeph and ListExtension agree on; both take these in as their own. A search that finds nothing
-/// answers the element type's default value, and a bad index throws std::out_of_range.
+/// answers the element type's default value, and a bad index throws std::out_of_range. Each member that has an answer
+/// for an absent range, such as a list that a stored record may leave out, also takes the range as an std::optional.
 namespace RangeExtension {
 
 template <Indexable R>
@@ -106,25 +107,34 @@ ElementOf<R> LastOrDefault(const R& range, Predicate match) {
     return Find(std::views::reverse(range), match);
 }
 
-/// The index of the largest value, the lowest among equals; -1 for an empty range.
+/// The index of the largest value, the lowest among equals; -1 for an empty range. The best element's value is asked
+/// for again at each step, so the selector is called twice for each element after the first.
 template <Indexable R, class Selector = std::identity>
 int MaxIndex(const R& range, Selector selector = {}) {
-    if (SizeOf(range) < 2) return SizeOf(range) - 1;
+    const int size = SizeOf(range);
+    if (size < 2) return size - 1;
+    int best = 0;
+    for (int i = 1; i < size; ++i) {
+        if (std::invoke(selector, At(range, i)) > std::invoke(selector, At(range, best))) best = i;
+    }
+    return best;
+}
+
+/// The element with the largest value, the first among equals. The selector is called once for each element, and not
+/// at all when there is only one.
+template <Indexable R, class Selector>
+ElementOf<R> MaxValue(const R& range, Selector selector) {
+    const int size = SizeOf(range);
+    if (size < 2) return AtOrDefault(range, 0);
     int best = 0;
     auto bestValue = std::invoke(selector, At(range, 0));
-    for (int i = 1; i < SizeOf(range); ++i) {
+    for (int i = 1; i < size; ++i) {
         if (auto value = std::invoke(selector, At(range, i)); value > bestValue) {
             best = i;
             bestValue = std::move(value);
         }
     }
-    return best;
-}
-
-/// The element with the largest value, the first among equals.
-template <Indexable R, class Selector>
-ElementOf<R> MaxValue(const R& range, Selector selector) {
-    return AtOrDefault(range, MaxIndex(range, selector));
+    return At(range, best);
 }
 
 /// The largest value, or -1 for an empty range.
@@ -136,6 +146,21 @@ SelectedOf<R, Selector> Max(const R& range, Selector selector = {}) {
         best = std::max(best, std::invoke(selector, At(range, i)));
     }
     return best;
+}
+
+template <Indexable R, class Selector = std::identity>
+int MaxIndex(const std::optional<R>& range, Selector selector = {}) {
+    return range ? MaxIndex(*range, selector) : -1;
+}
+
+template <Indexable R, class Selector>
+ElementOf<R> MaxValue(const std::optional<R>& range, Selector selector) {
+    return range ? MaxValue(*range, selector) : ElementOf<R>{};
+}
+
+template <Indexable R, class Selector = std::identity>
+SelectedOf<R, Selector> Max(const std::optional<R>& range, Selector selector = {}) {
+    return range ? Max(*range, selector) : -1;
 }
 
 /// Adds up in index order. Integers wrap.

@@ -2,12 +2,20 @@
 
 #include "framework/utilities/text/DateTime.h"
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Zeph {
+
+/// What may stand in the placeholders' places: one to three whole numbers or texts. Any other number must be made a
+/// text first, so that a fraction is never cut away unseen.
+template <class T>
+concept FormatReplacement = std::same_as<T, int> || std::convertible_to<const T&, std::string_view>;
+template <class... T>
+concept FormatReplacements = sizeof...(T) >= 1 && sizeof...(T) <= 3 && (FormatReplacement<T> && ...);
 
 /// The one shared text builder. Once its buffer has grown, building a text allocates nothing.
 /// Get and Format empty it, so take the result before calling anything else that may build a text.
@@ -18,8 +26,9 @@ public:
     /// The shared builder, emptied.
     static FastString& Get();
 
-    /// The input with "{0}", "{1}"… replaced, in turn, by the numbers and texts that follow it.
+    /// The input with "{0}", "{1}" and "{2}" replaced, in turn, by the numbers and texts that follow it.
     template <class... Replacements>
+    requires FormatReplacements<Replacements...>
     static std::string Format(std::string_view input, const Replacements&... replacements) {
         FastString& text = Get().Append(input);
         int formatIndex = 0;
@@ -73,12 +82,14 @@ public:
     /// Replaces every placeholder with this one-digit index. What it writes is not searched again.
     FastString& ReplaceFormat(int formatIndex, std::string_view replacement);
     FastString& ReplaceFormat(int formatIndex, int replacement);
+    /// A fraction would be cut away unseen.
+    FastString& ReplaceFormat(int formatIndex, double replacement) = delete;
 
     /// The text so far, valid until the builder next changes; so it cannot be appended to the builder itself.
     std::string_view View() const { return {Buffer.data(), static_cast<std::size_t>(Length)}; }
     std::string ToString() const { return std::string(View()); }
 
-    /// The text is the first Length characters; the rest is spare room.
+    /// The text is the first Length bytes of UTF-8; the rest is spare room.
     std::vector<char> Buffer = std::vector<char>(INITIAL_CAPACITY);
     int Length = 0;
 

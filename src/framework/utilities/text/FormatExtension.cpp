@@ -9,12 +9,15 @@
 namespace Zeph::FormatExtension {
 namespace {
 
-/// The number without its sign, with halves rounded away from zero.
+/// The number without its sign, rounded to the given decimals with exact halves going to the even neighbour.
 std::string Magnitude(double number, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(std::abs(number) * scale) / scale;
     std::array<char, 2 * std::numeric_limits<double>::max_exponent10> text;
-    return {text.data(), std::to_chars(text.begin(), text.end(), rounded, std::chars_format::fixed, decimals).ptr};
+    const auto end = std::to_chars(text.begin(), text.end(), std::abs(number), std::chars_format::fixed, decimals).ptr;
+    return {text.data(), end};
+}
+
+bool IsZero(std::string_view digits) {
+    return digits.find_first_not_of("0.") == std::string_view::npos;
 }
 
 std::string Grouped(std::string digits) {
@@ -32,7 +35,8 @@ std::string SignOf(double number) {
 } // namespace
 
 std::string ToFormattedString(double i) {
-    return std::round(i) == 0 ? "" : SignOf(i) + Grouped(Magnitude(i, 0));
+    const std::string digits = Magnitude(i, 0);
+    return IsZero(digits) ? "" : SignOf(i) + Grouped(digits);
 }
 
 std::string ToFormattedString(std::string_view i) {
@@ -57,8 +61,9 @@ std::string ToCurrencyFormattedString(std::string_view i) {
 
 std::string ToFixedDecimal(double i, int dec) {
     std::string digits = Magnitude(i, 0);
+    const std::string sign = IsZero(digits) ? "" : SignOf(i);
     if (std::ssize(digits) < dec) digits.insert(0, dec - digits.size(), '0');
-    return SignOf(std::round(i)) + digits;
+    return sign + digits;
 }
 
 std::string ToFixedDecimal(std::string_view i, int) {

@@ -38,6 +38,10 @@ int CountDigits(std::uint32_t number) {
                             PowersOfTen.begin());
 }
 
+void RequireNonNegative(int number) {
+    if (number < 0) throw std::invalid_argument("The number must not be negative.");
+}
+
 } // namespace
 
 namespace IntExtension {
@@ -74,6 +78,7 @@ int GetLength(int number) {
 }
 
 int GetLengthPositive(int number) {
+    RequireNonNegative(number);
     return GetLength(number);
 }
 
@@ -85,6 +90,7 @@ int Fill(int number, std::span<char> table, int index) {
 }
 
 int FillPositive(int number, std::span<char> table, int index) {
+    RequireNonNegative(number);
     return Fill(number, table, index);
 }
 

@@ -38,12 +38,15 @@ const std::string& ToStringFast(int number, std::string_view format);
 /// Reads an optional minus sign and digits. Nothing is validated: every character counts as a digit, and the sum wraps.
 int ToInt32(std::string_view value);
 
-/// The number of characters in the decimal text.
+/// The number of characters in the decimal text, a minus sign included.
 int GetLength(int number);
+/// The number of digits of a number that is not negative. Throws std::invalid_argument for a negative one.
 int GetLengthPositive(int number);
 
 /// Writes the decimal text at the index and returns the index after it. Throws std::out_of_range if it does not fit.
 int Fill(int number, std::span<char> table, int index);
+/// The same for a number that is not negative, which has no sign to write. Throws std::invalid_argument for a
+/// negative one.
 int FillPositive(int number, std::span<char> table, int index);
 
 constexpr int AddFlag(int flags, int flag) {
