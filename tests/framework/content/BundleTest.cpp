@@ -151,19 +151,27 @@ TEST_F(BundleTest, OneLoadServesEveryCallerOnce) {
 }
 
 TEST_F(BundleTest, WhatIsMissingIsLoggedAndAnsweredWithNone) {
+    ZephBundleObject otherFile = star;
+    otherFile.SetFileID(5);
     const ZephBundleObject references[] = {
-        ZephBundleObject("unlisted"),
-        List("a", Assetbundle, "nowhere"),
-        List("b", StreamingAssets, "nowhere"),
-        List("c", Catalog, "nowhere"),
-        List("d", Resources, "nowhere"),
-        List("e", Documents, "nowhere"),
-        List("f", StreamingAssets, "internal_bundle"),
+        ZephBundleObject("unlisted"),      otherFile,
+        List("a", Assetbundle, "nowhere"), List("b", StreamingAssets, "nowhere"),
+        List("c", Catalog, "nowhere"),     List("d", Resources, "nowhere"),
+        List("e", Documents, "nowhere"),   List("f", StreamingAssets, "internal_bundle"),
     };
     for (const ZephBundleObject& reference : references) {
         EXPECT_FALSE(Await(reference));
         EXPECT_EQ(TakeErrors().size(), 1u) << reference.ToString();
     }
+}
+
+TEST_F(BundleTest, ADamagedManifestFailsEveryLookupAndIsNoMiss) {
+    List("twice", Assetbundle, starFile);
+    List("twice", Catalog, starFile);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THROW(star.Manifest(), DataError) << "not even the entries before the fault";
+    }
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(BundleTest, AMissingOrDamagedBundleFileFailsItsLoads) {

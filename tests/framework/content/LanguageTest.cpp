@@ -47,10 +47,12 @@ TEST_F(LanguageTest, ChoosesByLanguageAndTarget) {
     Define("store", {{.Text = "Laden"}}, SystemLanguage::German);
     Define("store", {{.Text = "A", .Targets = {{"iphone"}}}, {.Text = "B", .Targets = {{"android-tv"}}}});
     Define("score", {{.Text = "%s\\n{0}%n", .Targets = {{"iphone"}}}});
+    Define("lives", {{.Text = "{0} of {1}"}});
 
     EXPECT_EQ(LanguageManager::Get("store"), "B");
     EXPECT_EQ(LanguageManager::GetFormat("score", 7), "%s\n7%n");
     EXPECT_EQ(LanguageManager::GetFormat("missing {0}", 7), "missing {0}");
+    EXPECT_EQ(LanguageManager::GetFormat("lives", 3), "3 of {1}") << "a place without an argument stays as it is";
     LanguageManager::SetCurrentBuildTarget("console");
     EXPECT_EQ(LanguageManager::Get("store"), "A");
     LanguageManager::SetLanguage("German");

@@ -36,6 +36,7 @@ protected:
     }
 
     static GameCenterService& Front() { return *GameCenterService::Instance(); }
+    static IGameCenterService& Service() { return *Front().ServiceObject.Implementing<IGameCenterService>(); }
     IGameCenterService::Callback Note() {
         return [this](bool success) { Answers.push_back(success); };
     }
@@ -67,8 +68,9 @@ TEST_F(GameCenterTest, AndroidWaitsForThePlatformAndDistrustsShortIds) {
     EXPECT_EQ(Front().UserID(), "123456");
 
     Front().ReportProgress("first", 1, nullptr);
+    Front().ReportScore(1, "best");
     EXPECT_THAT(games.Calls, ElementsAre("Activate", "Activate", "native.first"));
-    EXPECT_THROW(Front().ReportScore(1, "best"), std::logic_error);
+    EXPECT_THROW(Service().ReportScore(1, "best"), std::logic_error);
 }
 
 TEST_F(GameCenterTest, AServiceWithoutItsSettingKnowsNoAchievements) {
@@ -84,8 +86,9 @@ TEST_F(GameCenterTest, IOSReportsOnlyListedAchievements) {
     SwitchTo<IOSGameCenterService, IOSGameCenterSetting>();
     Front().ReportProgress("first", 1, Note());
     Front().ReportProgress("First", 1, Note());
-    Front().ReportScore(1, "best");
-    EXPECT_THAT(games.Calls, ElementsAre("native.first", "best"));
+    Front().ReportScore(1, "front");
+    Service().ReportScore(1, "best");
+    EXPECT_THAT(games.Calls, ElementsAre("native.first", "best")) << "the front keeps scores to itself";
     EXPECT_THAT(Answers, ElementsAre(true));
     EXPECT_THAT(TakeErrors(), ElementsAre("Didn't find native achievement with id: First"));
 }
@@ -104,6 +107,7 @@ TEST_F(GameCenterTest, TheFrontTakesAnyServiceOrNone) {
 
     Front().ServiceObject = std::make_shared<StoreIdSetting>();
     EXPECT_THROW(Front().Start(), std::bad_cast);
+    EXPECT_NO_THROW(Front().ReportScore(1, "best"));
 }
 
 TEST_F(BuildConfigTest, AllCallersShareOnePreloadAndItsFailure) {

@@ -154,17 +154,37 @@ TEST_F(ByteSerializerTest, IncludedTypesTravelInsideTheirBase) {
     Circle circle;
     circle.Id = 2;
     circle.Radius = 3;
-    EXPECT_EQ(serializer.SerializeObject<Shape>(circle), Hex("4A 02 08 03 08 02"));
+    const Shape& shape = circle;
+    EXPECT_EQ(serializer.SerializeObject(shape), Bytes()) << "a circle is written only once it is registered";
+    EXPECT_EQ(serializer.DeepClone(shape), nullptr);
+
+    ByteSerializer::Register<Circle>();
+    const Bytes whole = Hex("4A 02 08 03 08 02");
+    EXPECT_EQ(serializer.SerializeObject(shape), whole);
+    EXPECT_EQ(serializer.SerializeObject(circle), whole) << "whole, as its base, never its own fields alone";
+    EXPECT_EQ(serializer.DeserializeObject<Circle>(whole)->Id, 2);
+    EXPECT_EQ(dynamic_cast<const Circle&>(*serializer.DeserializeObject<Shape>(whole)).Radius, 3);
 
     circle.Next = std::make_shared<Circle>(circle);
-    const auto clone = serializer.DeepClone<Shape>(circle);
-    for (const Shape* shape : {clone.get(), clone->Next.get()}) {
-        EXPECT_EQ(shape->Id, 2);
-        EXPECT_EQ(dynamic_cast<const Circle&>(*shape).Radius, 3);
+    for (const std::shared_ptr<Shape>& clone : {serializer.DeepClone(shape), serializer.DeepClone<Shape>(circle)}) {
+        for (const Shape* part : {clone.get(), clone->Next.get()}) {
+            EXPECT_EQ(part->Id, 2);
+            EXPECT_EQ(dynamic_cast<const Circle&>(*part).Radius, 3);
+        }
     }
+}
 
+TEST_F(ByteSerializerTest, ARecordOfAnUnknownTypeIsNotWritten) {
+    const Square square;
+    const Shape& shape = square;
+    EXPECT_EQ(serializer.SerializeObject(shape), Bytes());
+    EXPECT_EQ(serializer.DeepClone(shape), nullptr);
+    EXPECT_FALSE(serializer.Save(RecordTypeOf<Shape>(), &shape, "/dev/null"));
+
+    Shape holder;
+    holder.Next = std::make_shared<Square>();
     try {
-        serializer.SerializeObject<Shape>(Square());
+        serializer.SerializeObject(holder);
         FAIL();
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "Unexpected Type: Parent: Shape, Child: Square");

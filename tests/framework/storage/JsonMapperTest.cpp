@@ -1,12 +1,14 @@
 #include "framework/storage/xjson/JsonMapper.h"
 
 #include "Samples.h"
+#include "engine/base/Log.h"
 #include "framework/storage/xjson/JsonException.h"
 #include "framework/storage/xjson/JsonSerializer.h"
 #include "framework/storage/xjson/MapperNumbers.h"
 #include "framework/utilities/text/DateTime.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sstream>
 
 namespace Zeph::Samples {
 namespace {
@@ -24,10 +26,37 @@ struct Annotated {
         fields.Add("Shared", &Annotated::Untouched).With(JsonMember{.IsStatic = true});
         fields.Add("CONSTANT", &Annotated::Untouched).With(JsonMember{.IsLiteral = true});
         fields.Add("Property", &Annotated::Property).With(JsonMember{.IsProperty = true});
+        fields.Add("Count", &Annotated::Untouched).With(JsonMember{.IsProperty = true, .IsReadOnly = true});
         fields.Add("Plain", &Annotated::Plain).Add("Retired", &Annotated::Untouched);
     }
 
     int Chosen = 0, Untouched = 0, Property = 0, Plain = 0;
+};
+
+/// Writes itself as an object, and fails halfway for a negative number.
+struct Fragile {
+    static constexpr std::string_view TypeName = "Fragile";
+    static void Describe(Fields<Fragile>& fields) {
+        fields.Mark(ExporterFunc<const void*>([](const void* value, JsonWriter& writer) {
+            writer.WriteObjectStart();
+            writer.WritePropertyName("n");
+            const int number = static_cast<const Fragile*>(value)->Number;
+            if (number < 0) throw std::domain_error("negative");
+            writer.Write(number);
+            writer.WriteObjectEnd();
+        }));
+    }
+
+    int Number = 0;
+};
+
+/// Holds records by value, where the text's null cannot be held.
+struct Grove {
+    static constexpr std::string_view TypeName = "Grove";
+    static void Describe(Fields<Grove>& fields) { fields.Add("Oldest", &Grove::Oldest).Add("Spot", &Grove::Spot); }
+
+    Tree Oldest{.Age = 9};
+    Vector2 Spot{1, 2};
 };
 
 struct Containers {
@@ -67,6 +96,11 @@ TEST(JsonMapper, ImportersConvertScalars) {
     EXPECT_EQ(tree->Planted, 3);
     EXPECT_EQ(tree->Blooms, Season::Summer);
     EXPECT_EQ(ToObject<std::vector<DateTime>>(R"(["03/05/2024 07:08:09"])")->at(0).ToString(), "2024-03-05 07:08:09");
+    const auto spaced = ToObject<Tree>(R"({"Age":" \t12\r\n","Height":"\u000B0.5\f "})");
+    EXPECT_EQ(spaced->Age, 12);
+    EXPECT_EQ(spaced->Height, 0.5f);
+    EXPECT_THROW(ToObject<Tree>(R"({"Age":"1 2"})"), JsonException);
+    EXPECT_THROW(ToObject<Tree>(R"({"Age":"\u00A012"})"), JsonException) << "only the white space of ASCII";
 
     try {
         ToObject<Tree>(R"({"Age":true})");
@@ -104,9 +138,34 @@ TEST(JsonMapper, DecimalsAreWrittenInPlainDigits) {
 
 TEST(JsonMapper, AttributesChooseTheMembers) {
     const auto record = ToObject<Annotated>(
-        R"({"chosen":1,"hidden":9,"Ignored":9,"Shared":9,"CONSTANT":9,"Retired":9,"Property":2,"Old":3})");
+        R"({"chosen":1,"hidden":9,"Ignored":9,"Shared":9,"CONSTANT":9,"Retired":9,"Property":2,"Count":9,"Old":3})");
     EXPECT_EQ(record->Property, 2);
     EXPECT_EQ(JsonMapper::ToJson(*record), R"({"Plain":3,"Retired":0,"chosen":1})");
+    EXPECT_THROW(ToObject<Annotated>(R"({"Count":true})"), JsonException) << "a read-only value is still read";
+    EXPECT_NO_THROW(ToObject<Annotated>(R"({"CONSTANT":true})"));
+}
+
+TEST(JsonMapper, ANullRecordHeldByValueIsANewOne) {
+    const auto grove = ToObject<Grove>(R"({"Oldest":null})");
+    EXPECT_EQ(JsonMapper::ToJson(grove->Oldest), JsonMapper::ToJson(Tree()));
+    EXPECT_EQ(ToObject<std::vector<Tree>>("[null]")->size(), 1u);
+    EXPECT_THROW(ToObject<Grove>(R"({"Spot":null})"), JsonException) << "a vector is a value, which is never null";
+}
+
+TEST(JsonMapper, ADictionaryEntryThatFailsIsLeftOutWhole) {
+    std::vector<std::string> errors;
+    Log::SetSink([&](Log::Severity, std::string_view message) { errors.emplace_back(message); });
+    const std::map<std::string, Fragile> entries = {{"a", {1}}, {"b", {-1}}, {"c", {3}}};
+    EXPECT_EQ(JsonMapper::ToJson(entries), R"({"a":{"n":1},"c":{"n":3}})");
+    EXPECT_EQ(JsonMapper::ToJsonPretty(entries), "\n{\n \"a\": {\n  \"n\": 1\n },\n \"c\": {\n  \"n\": 3\n }\n}");
+
+    std::ostringstream stream;
+    JsonWriter writer(stream);
+    JsonMapper::ToJson(TypeOf<std::map<std::string, Fragile>>(), &entries, writer);
+    EXPECT_EQ(stream.str(), R"({"a":{"n":1},"c":{"n":3}})");
+    Log::SetSink({});
+    EXPECT_THAT(errors, testing::Each("b Cannot be Serialized!Dictionary<String, Fragile>negative"));
+    EXPECT_EQ(errors.size(), 3u);
 }
 
 TEST(JsonMapper, MapsDictionariesAndSets) {

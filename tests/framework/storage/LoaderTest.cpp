@@ -4,6 +4,8 @@
 #include "framework/storage/loader/EngineJsonLoader.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
+
 namespace Zeph {
 namespace {
 
@@ -33,6 +35,8 @@ TEST_F(LoaderTest, AnOverrideBeatsTheResourceWhichBeatsTheDefaults) {
     EXPECT_EQ(Data::Instance().Bread, 5);
     EXPECT_EQ(Data::Instance().Milk, 2);
 
+    EXPECT_EQ(&Data::File(), &Data::File());
+    EXPECT_FALSE(std::filesystem::exists(DataFolder + "/Documents")) << "naming and looking make no folder";
     Data::Instance().Bread = 9;
     EXPECT_TRUE(Data::SavePersistentFile());
     Data::RecacheInstance();
@@ -43,7 +47,7 @@ TEST_F(LoaderTest, TheErrorOfADamagedOverrideNamesTheFile) {
     using Data = Prices<ByteLoader>;
     ByteSerializer::Register<Data>();
     Data::RecacheInstance();
-    FileHelper::WriteAllText(Data::File().SERIALIZED_PERSISTENT_FILENAME, "\x7A\x7F");
+    FileHelper::WriteAllText(Data::File().OverrideToWrite(), "\x7A\x7F");
     EXPECT_THAT(Data::Instance, testing::ThrowsMessage<DataError>(testing::HasSubstr("/Documents/Prices_bs.bytes")));
 }
 

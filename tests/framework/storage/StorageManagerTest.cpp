@@ -101,7 +101,9 @@ TEST_F(StorageManagerTest, RunsOnWithoutADataFolder) {
     Paths::SetPersistentData("/dev/null/nowhere");
     Data<Tree>()->Age = 5;
     EXPECT_FALSE(Save<Tree>());
+    EXPECT_FALSE(Save<Tree>());
     EXPECT_EQ(Data<Tree>()->Age, 5);
+    EXPECT_THAT(Logged, testing::Contains(testing::HasSubstr("cannot be saved")).Times(1)) << "one warning a fault";
 }
 
 TEST_F(StorageManagerTest, SavingAnUnregisteredTypeAsBytesLeavesTheFile) {

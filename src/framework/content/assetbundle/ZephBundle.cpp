@@ -27,8 +27,10 @@ const AssetBundle* ZephBundle::Bundle() {
 
 const ZephBundleManifest& ZephBundle::Manifest() {
     if (!m_Manifest) {
-        m_Manifest = ZephBundleManifestStore::Instance().Manifest;
-        m_Manifest->FillDictionary();
+        // Kept only whole, so that a damaged manifest fails every lookup rather than answering some.
+        ZephBundleManifest manifest = ZephBundleManifestStore::Instance().Manifest;
+        manifest.FillDictionary();
+        m_Manifest = std::move(manifest);
     }
     return *m_Manifest;
 }
@@ -36,12 +38,14 @@ const ZephBundleManifest& ZephBundle::Manifest() {
 const ZephBundleManifestEntry* ZephBundle::GetManifestEntry(const ZephBundleObject& object) {
     const std::string guid = object.GUID().value_or("");
     if (guid.empty()) return nullptr;
-    try {
-        return Manifest().EntriesDictionary.at(guid).at(object.FileID()).get();
-    } catch (const std::exception&) {
-        Log::Error(Format("Key not found: {0} fileid: {1}", guid, object.FileID()));
-        return nullptr;
+    const auto& byGuid = Manifest().EntriesDictionary;
+    if (const auto files = byGuid.find(guid); files != byGuid.end()) {
+        if (const auto entry = files->second.find(object.FileID()); entry != files->second.end()) {
+            return entry->second.get();
+        }
     }
+    Log::Error(Format("Key not found: {0} fileid: {1}", guid, object.FileID()));
+    return nullptr;
 }
 
 AnyAsset ZephBundle::LoadAsset(const ZephBundleObject& object) {

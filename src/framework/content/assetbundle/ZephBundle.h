@@ -15,9 +15,11 @@ public:
     /// The bundle file, opened on first use; null, with an error in the log, when it is missing or damaged.
     const AssetBundle* Bundle();
 
+    /// Read on first use. A damaged one throws `DataError` at each use.
     const ZephBundleManifest& Manifest();
 
     /// Null for a reference without a GUID, and, with an error in the log, for one that the manifest does not list.
+    /// A damaged manifest is no miss: it throws `DataError`.
     const ZephBundleManifestEntry* GetManifestEntry(const ZephBundleObject& object);
 
     /// None while an asynchronous load of the same object is running.

@@ -59,9 +59,7 @@ void AudioManager::ClearCaches() {
 }
 
 void AudioManager::Hello(std::string_view msg) {
-    // Asking for the instance makes one, so there always is one.
-    Instance();
-    ZephLogger::LogFormat("Instance? : True msg: {0}", msg);
+    ZephLogger::LogFormat("Instance? : {0} msg: {1}", static_cast<bool>(Lasting<State>().instance), msg);
     PlaySound(msg);
 }
 
@@ -117,7 +115,7 @@ std::vector<AudioPlayerRef>& AudioManager::Pool() {
     auto& pool = Lasting<State>().audioSources;
     if (!pool) {
         pool.emplace(POOL_COUNT);
-        std::ranges::generate(*pool, [] { return &Instantiate(AudioSourceTemplate()); });
+        std::ranges::generate(*pool, [] { return &NewPlayer(); });
     }
     return *pool;
 }
@@ -127,10 +125,12 @@ void AudioManager::ResetAudioSources() {
 }
 
 void AudioManager::ReservePlayers(int count) {
-    RemoveAllMissingSources();
+    for (AudioPlayerRef& player : Pool()) {
+        if (!player->HasSource()) player = NewPlayer();
+    }
     auto idle = std::ranges::count_if(Pool(), [](const AudioPlayerRef& player) { return !player->isPlaying(); });
     for (; idle < count; ++idle) {
-        Pool().emplace_back(Instantiate(AudioSourceTemplate()));
+        Pool().emplace_back(NewPlayer());
     }
 }
 
@@ -145,15 +145,21 @@ const AudioSourceComp& AudioManager::AudioSourceTemplate() {
     return *player;
 }
 
+AudioSourceComp& AudioManager::NewPlayer() {
+    return Instantiate(AudioSourceTemplate());
+}
+
 AudioSourceComp& AudioManager::TakePlayer() {
     for (AudioPlayerRef& player : Pool()) {
         if (!player->HasSource()) {
-            player = Instantiate(AudioSourceTemplate());
-            return *player;
+            player = NewPlayer();
+            return *player.Get();
         }
-        if (!recording && !player->isPlaying()) return *player;
+        if (!recording && !player->isPlaying()) return *player.Get();
     }
-    return *Pool().emplace_back(Instantiate(AudioSourceTemplate()));
+    AudioSourceComp& player = NewPlayer();
+    Pool().emplace_back(player);
+    return player;
 }
 
 void AudioManager::RemoveAllMissingSources() {

@@ -69,7 +69,8 @@ public:
     /// Forgets the pool, whose players play on, and the lookup of names.
     static void ClearCaches();
     static void ResetAudioSources();
-    /// Forgets the players that went with their scene, and sees to it that at least that many are idle.
+    /// Puts new players in the places of those that went with their scene, so that every other keeps its index, and
+    /// sees to it that at least that many are idle.
     static void ReservePlayers(int count);
     /// Counts up with each call.
     static int Counter();
@@ -101,7 +102,7 @@ public:
     /// Plays a music that ducks every other sound to `volumeModifier` while it lasts. There is one at a time.
     static AudioPlayerRef PlayOverlay(std::string_view name, float volumeModifier);
     void PlayAwakeSounds();
-    /// Logs whether the asset exists, and plays the sound of that name.
+    /// Logs whether the asset was loaded before this call, and plays the sound of that name.
     static void Hello(std::string_view msg);
 
     /// An unknown name throws std::out_of_range.
@@ -134,6 +135,7 @@ private:
 
     static std::vector<AudioPlayerRef>& Pool();
     static const AudioSourceComp& AudioSourceTemplate();
+    static AudioSourceComp& NewPlayer();
     static AudioSourceComp& TakePlayer();
     static void RemoveAllMissingSources();
     static void UpdateVolumeSettings();

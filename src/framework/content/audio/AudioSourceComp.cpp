@@ -195,12 +195,12 @@ Routine AudioSourceComp::WatchForEnd(Ref<AudioSourceComp> player, StopAction act
     RunOnce(*action);
 }
 
-AudioSourceComp& AudioPlayerRef::operator*() const {
+AudioPlayerRef::Access::Access(AudioSourceComp* player) : player(player) {
     /// Belongs to no object, and so can never have a source.
     struct DeadPlayer final : AudioSourceComp {
         DeadPlayer() { Expire(); }
     };
-    return *this ? *Get() : Lasting<DeadPlayer>();
+    if (!player) this->player = (standIn = std::make_unique<DeadPlayer>()).get();
 }
 
 void AudioSourceCompExtension::Stop(AudioPlayerRef comp) {

@@ -118,8 +118,20 @@ public:
     using Ref::Ref;
     AudioPlayerRef(const Ref& player) : Ref(player) {}
 
-    AudioSourceComp& operator*() const;
-    AudioSourceComp* operator->() const { return &**this; }
+    /// The player, or for a dead one a stand-in of this call's own, so that what one call sets on it no other sees.
+    class Access {
+    public:
+        explicit Access(AudioSourceComp* player);
+        AudioSourceComp* operator->() const { return player; }
+
+    private:
+        std::unique_ptr<AudioSourceComp> standIn;
+        AudioSourceComp* player;
+    };
+
+    Access operator->() const { return Access(Get()); }
+    /// There is no stand-in to be had for longer than one call; `Get` gives the player or null.
+    AudioSourceComp& operator*() const = delete;
 };
 
 namespace AudioSourceCompExtension {

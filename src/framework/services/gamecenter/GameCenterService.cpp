@@ -40,9 +40,8 @@ void GameCenterService::ReportProgress(const std::string& achivementID, float pr
     if (Service()) Service()->ReportProgress(achivementID, progress, std::move(callback));
 }
 
-void GameCenterService::ReportScore(std::int64_t score, const std::string& leaderboardID) {
-    if (Service()) Service()->ReportScore(score, leaderboardID);
-}
+// Nothing in the game reports a score, and the Android service has no way to take one.
+void GameCenterService::ReportScore(std::int64_t /*score*/, const std::string& /*leaderboardID*/) {}
 
 bool GameCenterService::IsAuthenticated() const {
     return Service() && Service()->IsAuthenticated();

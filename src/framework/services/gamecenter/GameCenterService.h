@@ -23,6 +23,7 @@ public:
     void ShowAchievements() override;
     void ShowLeaderboards() override;
     void ReportProgress(const std::string& achivementID, float progress, Callback callback) override;
+    /// Does nothing: scores are not passed on.
     void ReportScore(std::int64_t score, const std::string& leaderboardID) override;
     bool IsAuthenticated() const override;
     bool Underage() const override;

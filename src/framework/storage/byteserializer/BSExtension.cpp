@@ -27,10 +27,33 @@ const BSInclude* FindInclude(const TypeInfo& type, Match matches) {
     return nullptr;
 }
 
+/// The tag that puts the type inside its base's stream, if it has one.
+const BSInclude* IncludeOf(const TypeInfo& type) {
+    return FindInclude(type, [&](const BSInclude& include) { return &include.Type() == &type; });
+}
+
 /// An included type leaves the fields that it inherits to its base.
 std::span<const FieldInfo> OwnFields(const TypeInfo& type) {
-    const BSInclude* asIncluded = FindInclude(type, [&](const BSInclude& include) { return &include.Type() == &type; });
+    const BSInclude* asIncluded = IncludeOf(type);
     return std::span(type.Fields).subspan(asIncluded ? asIncluded->BaseType().Fields.size() : 0);
+}
+
+/// The first base of an included type's line, which no tag includes, and the record's address as one.
+std::pair<const TypeInfo*, void*> RootOf(const TypeInfo& type, void* record) {
+    const TypeInfo* root = &type;
+    for (const BSInclude* asIncluded; (asIncluded = IncludeOf(*root));) {
+        record = asIncluded->Upcast(record);
+        root = &asIncluded->BaseType();
+    }
+    return {root, record};
+}
+
+/// The address as a `type` of a record given by that of its root part; null when it is no `type`.
+void* FromRoot(const TypeInfo& type, void* root) {
+    const BSInclude* asIncluded = IncludeOf(type);
+    if (!asIncluded) return root;
+    void* base = FromRoot(asIncluded->BaseType(), root);
+    return base ? asIncluded->Downcast(base) : nullptr;
 }
 
 std::string NameOf(const std::type_info& type) {
@@ -77,11 +100,13 @@ void WriteNumber(Number number) {
     }
 }
 
+void WriteFields(const TypeInfo& type, const void* record);
+
 void WriteValue(const TypeInfo& type, const void* value) {
     switch (type.Kind) {
     case TypeKind::Bool: return Wire::WriteBool(*static_cast<const bool*>(value));
     case TypeKind::String: return Wire::WriteString(*static_cast<const std::string*>(value));
-    case TypeKind::Record: return WriteBlock([&] { ToBSArray(type, value); });
+    case TypeKind::Record: return WriteBlock([&] { WriteFields(type, value); });
     case TypeKind::List:
         return WriteBlock([&] {
             const std::size_t count = type.Count(value);
@@ -116,6 +141,30 @@ void WriteIncluded(const TypeInfo& type, const void* record) {
     }
     Wire::WriteToken(match->Tag, WireType::Length);
     WriteValue(match->Type(), match->Downcast(base));
+}
+
+/// A record's own stream: the block of the included type that it is, if any, then its own fields.
+void WriteFields(const TypeInfo& type, const void* record) {
+    WriteIncluded(type, record);
+    for (const FieldInfo& field : OwnFields(type)) {
+        if (field.Tag == 0) continue;
+        const TypeInfo& fieldType = field.Type();
+        const void* value = field.In(record);
+        if (IsLeftOut(fieldType, value)) continue;
+        Wire::WriteToken(field.Tag, WireTypeOf(fieldType));
+        WriteValue(fieldType, value);
+    }
+}
+
+/// Follows the include tags from `type` down to the record's own type.
+RuntimeType Follow(const TypeInfo& type, const void* record, const std::type_info& actual,
+                   const std::type_info& identity) {
+    if (actual == identity) return {&type, record};
+    void* base = const_cast<void*>(record);
+    const BSInclude* match =
+        FindInclude(type, [&](const BSInclude& each) { return &each.BaseType() == &type && each.Downcast(base); });
+    if (!match) return {nullptr, record};
+    return Follow(match->Type(), match->Downcast(base), actual, *match->Identity);
 }
 
 template <class... Types>
@@ -245,16 +294,12 @@ private:
 
 } // namespace
 
+// An included type's own fields are numbered for its base's stream alone, so a whole record of one travels as its
+// first base, whose reader gives back the included type.
+
 void ToBSArray(const TypeInfo& type, const void* record) {
-    WriteIncluded(type, record);
-    for (const FieldInfo& field : OwnFields(type)) {
-        if (field.Tag == 0) continue;
-        const TypeInfo& fieldType = field.Type();
-        const void* value = field.In(record);
-        if (IsLeftOut(fieldType, value)) continue;
-        Wire::WriteToken(field.Tag, WireTypeOf(fieldType));
-        WriteValue(fieldType, value);
-    }
+    const auto [root, base] = RootOf(type, const_cast<void*>(record));
+    WriteFields(*root, base);
 }
 
 AnyRecord FromBSArray(const TypeInfo& type, AnyRecord record, ByteView data) {
@@ -264,8 +309,31 @@ AnyRecord FromBSArray(const TypeInfo& type, AnyRecord record, ByteView data) {
         record = type.Create();
         if (IsValueType(type)) ZeroComponents(type, record.get());
     }
-    const AnyRecord derived = Reader(data).ReadFields(type, record.get(), tag).Record;
-    return derived ? derived : record;
+    const auto [root, base] = RootOf(type, record.get());
+    const AnyRecord derived = Reader(data).ReadFields(*root, base, tag).Record;
+    if (!derived) return record;
+    void* const address = FromRoot(type, derived.get());
+    if (!address) throw ByteReadError("The stream holds a record of another type");
+    return AnyRecord(derived, address);
+}
+
+RuntimeType RuntimeTypeOf(const TypeInfo& type, const void* record) {
+    const BSInclude* first = FindInclude(type, [&](const BSInclude& include) { return &include.BaseType() == &type; });
+    if (!first) return {&type, record};
+    return Follow(type, record, *first->Identify(record), *first->BaseIdentity);
+}
+
+AnyRecord AsBase(const TypeInfo& type, AnyRecord record, const TypeInfo& base) {
+    void* address = record.get();
+    for (const TypeInfo* at = &type; address && at != &base;) {
+        const BSInclude* asIncluded = IncludeOf(*at);
+        if (!asIncluded) {
+            throw std::logic_error(std::string(type.Name) + " is not included in " + std::string(base.Name));
+        }
+        address = asIncluded->Upcast(address);
+        at = &asIncluded->BaseType();
+    }
+    return address ? AnyRecord(std::move(record), address) : nullptr;
 }
 
 } // namespace Zeph::BSExtension

@@ -9,10 +9,24 @@
 /// Reading skips unknown fields and leaves absent ones as they are.
 namespace Zeph::BSExtension {
 
-/// Writes the record's fields at the current write position.
+/// Writes the record's fields at the current write position. A type that its base includes is written whole, as
+/// that base.
 void ToBSArray(const TypeInfo& type, const void* record);
 
 /// Reads fields from the current read position into `record`, or into a new record if that is empty and there are any.
 AnyRecord FromBSArray(const TypeInfo& type, AnyRecord record, ByteView data);
+
+/// A record as the type that it is at run time, so far as include tags tell it.
+struct RuntimeType {
+    /// Null when the record is of a type that no include tag names.
+    const TypeInfo* Type;
+    const void* Record;
+};
+
+/// The included type that a record of `type` is, or `type` itself; only include tags can tell another.
+RuntimeType RuntimeTypeOf(const TypeInfo& type, const void* record);
+
+/// The record of an included type as the base that includes it, at any remove.
+AnyRecord AsBase(const TypeInfo& type, AnyRecord record, const TypeInfo& base);
 
 } // namespace Zeph::BSExtension

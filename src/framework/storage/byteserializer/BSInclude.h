@@ -18,8 +18,10 @@ struct BSInclude : StrippableAttribute {
         include.BaseType = &TypeOf<Base>;
         include.HolderType = &TypeOf<std::shared_ptr<Base>>;
         include.BaseIdentity = &typeid(Base);
+        include.Identity = &typeid(Derived);
         include.Identify = [](const void* base) { return &typeid(*static_cast<const Base*>(base)); };
         include.Downcast = [](void* base) -> void* { return dynamic_cast<Derived*>(static_cast<Base*>(base)); };
+        include.Upcast = [](void* derived) -> void* { return static_cast<Base*>(static_cast<Derived*>(derived)); };
         include.Create = []() -> AnyRecord { return std::shared_ptr<Base>(std::make_shared<Derived>()); };
         include.Store = [](void* holder, const AnyRecord& base) {
             *static_cast<std::shared_ptr<Base>*>(holder) = std::static_pointer_cast<Base>(base);
@@ -32,10 +34,12 @@ struct BSInclude : StrippableAttribute {
     TypeGetter BaseType = nullptr;
     TypeGetter HolderType = nullptr;
     const std::type_info* BaseIdentity = nullptr;
+    const std::type_info* Identity = nullptr;
 
-    // Every untyped record address here is that of the base part.
+    // Every untyped record address here is that of the base part, but for the one that Upcast takes.
     const std::type_info* (*Identify)(const void* base) = nullptr;
     void* (*Downcast)(void* base) = nullptr;
+    void* (*Upcast)(void* derived) = nullptr;
     AnyRecord (*Create)() = nullptr;
     void (*Store)(void* holder, const AnyRecord& base) = nullptr;
 };

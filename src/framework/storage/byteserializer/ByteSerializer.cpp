@@ -41,6 +41,23 @@ void ByteSerializer::Serialize(const void* record, const TypeInfo& type) {
     if (const int key = KeyOf(type); key >= 0) Registry()[key].Serialize(record);
 }
 
+bool ByteSerializer::SerializeAsItIs(const void* record, const TypeInfo& type) {
+    const auto [actual, address] = BSExtension::RuntimeTypeOf(type, record);
+    if (!actual || !CanSerialize(*actual)) {
+        InitializeWrite();
+        return false;
+    }
+    Serialize(address, *actual);
+    return true;
+}
+
+AnyRecord ByteSerializer::Clone(const void* record, const TypeInfo& type) {
+    const auto [actual, address] = BSExtension::RuntimeTypeOf(type, record);
+    if (!actual || !CanSerialize(*actual)) return nullptr;
+    Serialize(address, *actual);
+    return BSExtension::AsBase(*actual, Deserialize(ToArray(), *actual, nullptr), type);
+}
+
 AnyRecord ByteSerializer::Deserialize(ByteView data, const TypeInfo& type, AnyRecord record) {
     InitializeRead();
     const int key = KeyOf(type);
@@ -65,8 +82,8 @@ bool ByteSerializer::TryLoad(const RecordType& type, AnyRecord& result, ByteView
 
 bool ByteSerializer::Save(const RecordType& type, const void* record, const std::string& fileName) {
     if (!record) return Save(type, ByteView(), fileName);
-    if (!IsSerializable(type)) return false;
-    Serialize(record, type.Info);
+    // An empty file would read back as no record at all.
+    if (!SerializeAsItIs(record, type.Info)) return false;
     return Save(type, Written(), fileName);
 }
 
@@ -75,7 +92,7 @@ bool ByteSerializer::Save(const RecordType&, ByteView serializedData, const std:
 }
 
 std::vector<std::uint8_t> ByteSerializer::ToBytes(const RecordType& type, const void* record) {
-    Serialize(record, type.Info);
+    SerializeAsItIs(record, type.Info);
     return ToArray();
 }
 

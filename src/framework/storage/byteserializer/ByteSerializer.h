@@ -31,12 +31,14 @@ public:
     static int KeyOf(const TypeInfo& type);
     static bool CanSerialize(const TypeInfo& type) { return KeyOf(type) >= 0; }
 
-    /// Leaves the record's stream in the write buffer; nothing for an unregistered type.
+    /// Leaves the record's stream in the write buffer, by the writer of that type; nothing for an unregistered type.
     static void Serialize(const void* record, const TypeInfo& type);
 
+    /// The same by the writer of the type that the record is at run time, which include tags tell: nothing when that
+    /// type is not registered.
     template <class T>
     static void Serialize(const T& record) {
-        Serialize(&record, TypeOf<T>());
+        SerializeAsItIs(&record, TypeOf<T>());
     }
 
     template <class T>
@@ -47,10 +49,10 @@ public:
     /// Reads into `record`, or into a new one. An empty stream or an unregistered type gives `record` back.
     static AnyRecord Deserialize(ByteView data, const TypeInfo& type, AnyRecord record);
 
-    /// A new record with the same tagged fields.
+    /// A new record of the same type at run time, with the same tagged fields; null when that type is not registered.
     template <class T>
     std::shared_ptr<T> DeepClone(const T& record) {
-        return DeserializeObject<T>(SerializeObject(record));
+        return std::static_pointer_cast<T>(Clone(&record, TypeOf<T>()));
     }
 
     bool TryLoad(const RecordType& type, AnyRecord& result, const std::string& fileName) override;
@@ -61,6 +63,10 @@ public:
     bool IsSerializable(const RecordType& type) const override { return CanSerialize(type.Info); }
 
 private:
+    /// False, with nothing written, when the record's type at run time is not registered.
+    static bool SerializeAsItIs(const void* record, const TypeInfo& type);
+    static AnyRecord Clone(const void* record, const TypeInfo& type);
+
     std::vector<std::uint8_t> ToBytes(const RecordType& type, const void* record) override;
     AnyRecord FromBytes(const RecordType& type, ByteView bytes, AnyRecord defaultValue) override;
 };

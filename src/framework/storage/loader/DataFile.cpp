@@ -6,6 +6,8 @@
 #include "framework/utilities/files/FileHelper.h"
 #include "framework/utilities/files/PathHelper.h"
 
+#include <filesystem>
+
 namespace Zeph {
 namespace {
 
@@ -23,10 +25,17 @@ DataFile::DataFile(std::string_view typeName, std::string_view identifier)
     : SERIALIZED_FILE(std::string(typeName).append(identifier)),
       SERIALIZED_FILENAME_WITHEXTENSION(SERIALIZED_FILE + ".bytes"),
       SERIALIZED_RESOURCES_FILENAME("Generated/" + SERIALIZED_FILE),
-      SERIALIZED_PERSISTENT_FILENAME(PathHelper::Documents() + SERIALIZED_FILENAME_WITHEXTENSION),
+      SERIALIZED_PERSISTENT_FILENAME(PathHelper::DocumentsPath() + SERIALIZED_FILENAME_WITHEXTENSION),
       SERIALIZED_ASSET_FILENAME("Assets/Resources/Generated/" + SERIALIZED_FILENAME_WITHEXTENSION),
       SERIALIZED_PROJECT_FILENAME(PathHelper::AssetFolder() + "/Resources/Generated/" +
                                   SERIALIZED_FILENAME_WITHEXTENSION) {}
+
+const std::string& DataFile::OverrideToWrite() const {
+    // Should the folder fail to appear, it is the write that reports it.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(SERIALIZED_PERSISTENT_FILENAME).parent_path(), ignored);
+    return SERIALIZED_PERSISTENT_FILENAME;
+}
 
 bool DataFile::ReadOverride(const Reader& read) const {
     const std::string& path = SERIALIZED_PERSISTENT_FILENAME;

@@ -7,7 +7,8 @@
 
 namespace Zeph {
 
-/// Where a type's data file lies: among the built-in resources, or in the documents folder as an override.
+/// Where a type's data file lies: among the built-in resources, or in the documents folder as an override. Naming
+/// the files makes no folder.
 struct DataFile {
     using Reader = std::function<void(ByteView content)>;
 
@@ -17,6 +18,9 @@ struct DataFile {
     /// comes out as a `DataError` that names the file.
     bool ReadOverride(const Reader& read) const;
     bool ReadResource(const Reader& read) const;
+
+    /// The override's path, after making its folder if it is missing.
+    const std::string& OverrideToWrite() const;
 
     std::string SERIALIZED_FILE;
     std::string SERIALIZED_FILENAME_WITHEXTENSION;

@@ -28,12 +28,16 @@ public:
 
     /// Writes the instance to the override file and forgets it, unless the write fails.
     static bool SavePersistentFile() {
-        if (!FileHelper::TryWriteAllText(File().SERIALIZED_PERSISTENT_FILENAME, ToJson(Instance(), true))) return false;
+        if (!FileHelper::TryWriteAllText(File().OverrideToWrite(), ToJson(Instance(), true))) return false;
         Cached() = nullptr;
         return true;
     }
 
-    static DataFile File() { return {T::TypeName, LOADER_IDENTIFIER}; }
+    /// Named once, at the first call.
+    static const DataFile& File() {
+        static const DataFile file(T::TypeName, LOADER_IDENTIFIER);
+        return file;
+    }
 
 private:
     static void Read(ByteView text) { Cached() = std::make_shared<T>(FromJson<T>(AsText(text))); }

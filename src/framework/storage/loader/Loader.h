@@ -33,10 +33,14 @@ public:
 
     /// Writes the cached object to the override file.
     static bool SavePersistentFile() {
-        return T::Serializer().Save(RecordTypeOf<T>(), Cached().get(), File().SERIALIZED_PERSISTENT_FILENAME);
+        return T::Serializer().Save(RecordTypeOf<T>(), Cached().get(), File().OverrideToWrite());
     }
 
-    static DataFile File() { return {T::TypeName, T::LOADER_IDENTIFIER}; }
+    /// Named once, at the first call.
+    static const DataFile& File() {
+        static const DataFile file(T::TypeName, T::LOADER_IDENTIFIER);
+        return file;
+    }
 
 protected:
     /// Runs on every object that becomes the instance.

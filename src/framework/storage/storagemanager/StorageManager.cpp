@@ -29,7 +29,7 @@ struct Store {
     std::map<const RecordType*, ISerializer*> SerializerByType;
     std::map<std::string, std::string, std::less<>> TypeToFileName;
     std::string SaveTimeStamp;
-    /// Those whose last write failed. The player has been told.
+    /// Those whose last write failed. The log has had one warning for each, which a good write lets come again.
     std::set<const RecordType*> Unwritten;
 };
 

@@ -53,6 +53,12 @@ std::unique_ptr<IJsonWrapper> ReadTree(const WrapperFactory& factory, JsonReader
 
 void ReadValue(const TypeInfo& type, void* value, JsonReader& reader, int depth);
 
+/// A record with members of its own, as against the engine's values, which have forms of their own.
+bool IsHeldRecord(const TypeInfo& type) {
+    return type.Kind == TypeKind::Record && GetTokenFromType(type) == TOKEN_NONE &&
+           !type.Attributes.Find<ExporterFunc<const void*>>();
+}
+
 void ReadRecord(const TypeInfo& type, void* record, JsonReader& reader, int depth) {
     const ObjectMetadata& metadata = ObjectMetadata::Of(type);
     while (NextKey(reader)) {
@@ -63,6 +69,13 @@ void ReadRecord(const TypeInfo& type, void* record, JsonReader& reader, int dept
         }
         const FieldInfo& field = *property->Info;
         const TypeInfo& fieldType = field.Type();
+        if (property->IsReadOnly) {
+            // Read all the same, so that a value of the wrong type fails the load.
+            const AnyRecord dropped = fieldType.Create();
+            reader.Read();
+            ReadValue(fieldType, dropped.get(), reader, depth + 1);
+            continue;
+        }
         void* value = field.In(record);
         // What the text holds replaces the old value; it is not merged into it.
         if (fieldType.Kind == TypeKind::Record) ResetToDefault(fieldType, value);
@@ -133,6 +146,9 @@ void ReadValue(const TypeInfo& type, void* value, JsonReader& reader, int depth)
         ReadRecord(type, value, reader, depth);
     } else if (token == JsonToken::Null && type.Kind == TypeKind::String) {
         static_cast<std::string*>(value)->clear();
+    } else if (token == JsonToken::Null && IsHeldRecord(type)) {
+        // Held by value, it cannot be null; the nearest it comes is a new one.
+        ResetToDefault(type, value);
     } else if (token == JsonToken::String && type.Kind == TypeKind::Asset) {
         type.SetPath(value, TextOf(reader));
     } else {

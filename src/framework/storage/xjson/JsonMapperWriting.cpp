@@ -64,21 +64,32 @@ std::string KeyText(const TypeInfo& type, const void* key) {
     return text;
 }
 
+/// Containers have no names of their own.
+std::string NameOf(const TypeInfo& type) {
+    if (!type.Name.empty()) return std::string(type.Name);
+    switch (type.Kind) {
+    case TypeKind::Map: return "Dictionary<" + NameOf(type.Key()) + ", " + NameOf(type.Element()) + ">";
+    case TypeKind::Set: return "HashSet<" + NameOf(type.Key()) + ">";
+    case TypeKind::List: return "List<" + NameOf(type.Element()) + ">";
+    case TypeKind::Optional: return NameOf(type.Element());
+    default: return "?";
+    }
+}
+
 void WriteDictionary(const TypeInfo& type, const void* dictionary, JsonWriter& writer, int depth) {
     writer.WriteObjectStart();
     type.ForEach(dictionary, [&](const void* key, const void* value) {
         const std::string name = KeyText(type.Key(), key);
+        const JsonWriter::Mark entry = writer.SetMark();
         try {
-            // A rehearsal, so that an entry that fails halfway leaves nothing behind.
-            JsonWriter scratch;
-            scratch.WriteArrayStart();
-            WriteValue(type.Element(), value, scratch, depth + 1);
-        } catch (const JsonException& error) {
-            ZephLogger::LogError(name + " Cannot be Serialized!" + "Dictionary: " + error.what());
-            return;
+            writer.WritePropertyName(name);
+            WriteValue(type.Element(), value, writer, depth + 1);
+            writer.Keep(entry);
+        } catch (const std::exception& error) {
+            // An entry that failed halfway is taken out whole, and the others still go in.
+            writer.Rewind(entry);
+            ZephLogger::LogError(name + " Cannot be Serialized!" + NameOf(type) + error.what());
         }
-        writer.WritePropertyName(name);
-        WriteValue(type.Element(), value, writer, depth + 1);
     });
     writer.WriteObjectEnd();
 }

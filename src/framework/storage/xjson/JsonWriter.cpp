@@ -38,6 +38,8 @@ void JsonWriter::Reset(bool escape) {
     escapeStrings = escape;
     ctx_stack.assign(1, {});
     indentation = 0; // A document that failed halfway must not shift the next one.
+    open_marks = 0;
+    held.clear();
     inst_string_builder.clear();
 }
 
@@ -75,6 +77,34 @@ void JsonWriter::WriteRaw(std::string_view json) {
     PutNewline();
     Put(json);
     ctx_stack.back().ExpectingValue = false;
+}
+
+JsonWriter::Mark JsonWriter::SetMark() {
+    Mark mark;
+    mark.length = Output().size();
+    mark.contexts = ctx_stack;
+    mark.has_reached_end = has_reached_end;
+    mark.indentation = indentation;
+    ++open_marks;
+    return mark;
+}
+
+void JsonWriter::Keep(const Mark&) {
+    LetGo();
+}
+
+void JsonWriter::Rewind(const Mark& mark) {
+    Output().resize(mark.length);
+    ctx_stack = mark.contexts;
+    has_reached_end = mark.has_reached_end;
+    indentation = mark.indentation;
+    LetGo();
+}
+
+void JsonWriter::LetGo() {
+    if (--open_marks > 0 || !stream) return;
+    *stream << held;
+    held.clear();
 }
 
 void JsonWriter::Write(std::string_view text) {
@@ -216,11 +246,16 @@ void JsonWriter::PutString(std::string_view text) {
 }
 
 void JsonWriter::Emit(std::string_view text) {
-    if (stream) {
+    if (stream && open_marks == 0) {
         *stream << text;
     } else {
-        (buffer ? *buffer : inst_string_builder) += text;
+        Output() += text;
     }
+}
+
+std::string& JsonWriter::Output() {
+    if (stream) return held;
+    return buffer ? *buffer : inst_string_builder;
 }
 
 } // namespace Zeph::XJson

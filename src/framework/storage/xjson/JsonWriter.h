@@ -55,6 +55,16 @@ public:
     /// Writes text that is already JSON as one value.
     void WriteRaw(std::string_view json);
 
+    /// Where the text stood at `SetMark`.
+    class Mark;
+    /// Until the mark is let go, a caller's stream receives nothing, so that what follows can still be taken back.
+    /// Marks are let go in the opposite order from the one they were set in.
+    Mark SetMark();
+    /// Lets the mark go and keeps what was written since.
+    void Keep(const Mark& mark);
+    /// Lets the mark go and takes back all that was written since.
+    void Rewind(const Mark& mark);
+
     /// The spaces added per level of nesting in pretty mode.
     int IndentValue() const { return indent_value; }
     void SetIndentValue(int spaces);
@@ -83,6 +93,8 @@ private:
     void Put(std::string_view text);
     void PutString(std::string_view text);
     void Emit(std::string_view text);
+    std::string& Output();
+    void LetGo();
 
     std::string inst_string_builder;
     std::string* buffer = nullptr;
@@ -93,6 +105,18 @@ private:
     bool escapeStrings = false;
     int indent_value = 1;
     int indentation = 0;
+    int open_marks = 0;
+    /// What a caller's stream has yet to receive.
+    std::string held;
+};
+
+class JsonWriter::Mark {
+    friend JsonWriter;
+
+    std::size_t length;
+    std::vector<WriterContext> contexts;
+    bool has_reached_end;
+    int indentation;
 };
 
 } // namespace Zeph::XJson

@@ -98,7 +98,7 @@ const PropertyMetadata* ObjectMetadata::Find(std::string_view key) const {
     if (Deletes.contains(key)) return nullptr;
     for (const PropertyMetadata& property : Properties) {
         if (property.Info->Name != key) continue;
-        return property.IsLiteral || property.IsReadOnly ? nullptr : &property;
+        return property.IsLiteral ? nullptr : &property;
     }
     return nullptr;
 }

@@ -74,7 +74,8 @@ struct ObjectMetadata {
 
     static bool IsSerializeable(const FieldInfo& member, bool canSerializeStatics, bool isStatic, bool isPrivate);
 
-    /// The member that a key of the text stands for, after renames and deletes; null when it is to be skipped.
+    /// The member that a key of the text stands for, after renames and deletes; null when it is to be skipped, as
+    /// the value of a constant is.
     const PropertyMetadata* Find(std::string_view key) const;
 
     bool AlwaysSerializeStatics = false;

@@ -9,10 +9,14 @@
 namespace Zeph::PathHelper {
 
 std::string Documents() {
-    const std::string folder = Paths::PersistentData() + "/Documents";
+    const std::string folder = DocumentsPath();
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return folder + "/";
+    std::filesystem::create_directories(std::filesystem::path(folder).parent_path(), ignored);
+    return folder;
+}
+
+std::string DocumentsPath() {
+    return Paths::PersistentData() + "/Documents/";
 }
 
 std::string StreamingAssetsFolder() {

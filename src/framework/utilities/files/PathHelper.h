@@ -9,6 +9,9 @@ namespace Zeph::PathHelper {
 /// path is still returned, and it is the read or the write that reports the trouble.
 std::string Documents();
 
+/// The same path, whether the folder is there or not.
+std::string DocumentsPath();
+
 /// The read-only files shipped with the program.
 std::string StreamingAssetsFolder();
 

@@ -65,11 +65,39 @@ TEST_F(AudioManagerTest, ADeadPlayerIgnoresEveryCallAndIsReplacedInPlace) {
     AudioManager::SetMusicVolume(0.5f);
     RunSeconds(2);
     EXPECT_FALSE(player->isPlaying());
+    player->disableOverlay = true;
+    player->item = AudioManager::FindItem("music");
+    EXPECT_FALSE(AudioPlayerRef()->disableOverlay) << "each dead player is a stand-in of its own";
+    EXPECT_EQ(AudioPlayerRef()->item->Type, AudioItem::SoundType::SoundEffect);
 
     const AudioPlayerRef next = AudioManager::PlaySound("jingle");
     EXPECT_TRUE(next->isPlaying());
     EXPECT_EQ(next, AudioManager::AudioSources()[0]);
     EXPECT_EQ(AudioManager::AudioSources().size(), 20);
+}
+
+TEST_F(AudioManagerTest, ReservingPlayersKeepsEveryIndex) {
+    SceneObject& owner = SceneObject::Create("Owner");
+    for (int count = 0; count < 3; ++count) {
+        AudioManager::PlaySound("jingle", owner.GetTransform());
+    }
+    const AudioPlayerRef unplaced = AudioManager::PlaySound("jingle");
+    DestroyImmediate(owner);
+    RunFrames();
+
+    AudioManager::ReservePlayers(25);
+    const auto& pool = AudioManager::AudioSources();
+    EXPECT_EQ(pool[3], unplaced);
+    EXPECT_TRUE(std::ranges::all_of(pool, [](const AudioPlayerRef& player) { return player->HasSource(); }));
+    EXPECT_EQ(pool.size(), 26) << "19 idle of the 20, and 6 more";
+}
+
+TEST_F(AudioManagerTest, HelloSaysWhetherTheAssetWasLoadedBefore) {
+    AudioManager::SetInstanceFromBundle(nullptr);
+    AudioManager::Hello("missing");
+    AudioManager::Hello("missing");
+    EXPECT_THAT(Logged, testing::IsSupersetOf({"Instance? : False msg: missing", "Instance? : True msg: missing"}));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Cannot find audio: missing", "Cannot find audio: missing"));
 }
 
 TEST_F(AudioManagerTest, VolumesAreClampedAndMultipliedByKind) {
