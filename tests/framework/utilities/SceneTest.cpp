@@ -84,6 +84,17 @@ TEST_F(SceneHelpersTest, TheHierarchyIsSearchedDownwards) {
     ForEach(root.GetTransform(), [&](Transform& each) { paths.push_back(GetHierarchyPath(each)); });
     EXPECT_THAT(paths, ElementsAre("root", "root/arm", "root/arm/hand", "root/hand"));
 
+    // A walk left half-way does not leave the next walk of the same sequence to resume there.
+    const auto walk = IterateTransformRecursive(root.GetTransform());
+    for (const Ref<Transform>& each : walk) {
+        if (each->Name() == "hand") break;
+    }
+    std::vector<std::string> again;
+    for (const Ref<Transform>& each : walk) {
+        again.push_back(each->Name());
+    }
+    EXPECT_THAT(again, ElementsAre("root", "arm", "hand", "hand"));
+
     Ref<SortEdit> found;
     EXPECT_FALSE(TryGetChild(root.GetTransform(), "hand", found));
     ASSERT_TRUE(TryGetChildRecursive(root.GetTransform(), "hand", found));
