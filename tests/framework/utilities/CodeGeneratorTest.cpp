@@ -99,6 +99,25 @@ TEST_F(CodeGeneratorTest, TheStripperGuardsWhatNoSourceUses) {
     EXPECT_EQ(generate({.EmitEditorOnlyFields = false}), "unchanged");
 }
 
+TEST_F(CodeGeneratorTest, TheStripperSearchesTheProjectsOwnSources) {
+    // Keys made at run time, so that this file does not hold them whole.
+    const std::string nowhere = std::string("Nowhere") + "InTheSources";
+    const std::string onlyInStripper = std::string("namespace Zeph::") + "UnusedCodeStripper";
+    const auto idle = [&](std::string filter) {
+        UnusedCodeStripperContext context{.TypeName = "Keys", .AbsolutePath = DataFolder + "/Keys.h"};
+        context.Codes = {{"a;", "UnusedCodeStripperContext"}, {"b;", "IterateTransformRecursive"}, {"c;", nowhere}};
+        context.SourceFileFilter = std::move(filter);
+        UnusedCodeStripper::Generate(context);
+        std::string lines;
+        for (const UnusedCodeHelper& code : context.Codes) {
+            lines += code.IsUsed ? "" : code.Line;
+        }
+        return lines;
+    };
+    EXPECT_EQ(idle(""), "c;");
+    EXPECT_EQ(idle(onlyInStripper), "b;c;");
+}
+
 TEST_F(CodeGeneratorTest, DebugTimingsAreGroupedAndCallersNamed) {
     using namespace DebugHelper;
     EXPECT_THROW(TimeMethod([] { throw std::runtime_error("lost"); }, "idle"), std::runtime_error);
