@@ -82,6 +82,10 @@ Ray Camera::ScreenPointToRay(Vector2 point) const {
     return {origin, Normalized(ScreenToWorldPoint({point, FarClip}) - origin)};
 }
 
+Vector2 Camera::ScreenToViewportPoint(Vector2 point) const {
+    return point / Screen::Size();
+}
+
 void Camera::Awake() {
     auto& all = Lasting<Cameras>().All;
     std::erase(all, nullptr);

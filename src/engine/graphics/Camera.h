@@ -33,6 +33,8 @@ public:
     Vector3 WorldToScreenPoint(Vector3 point) const;
     Vector3 ScreenToWorldPoint(Vector3 point) const;
     Ray ScreenPointToRay(Vector2 point) const;
+    /// From (0, 0) at the bottom left of the camera's view to (1, 1) at its top right. Every view fills the screen.
+    Vector2 ScreenToViewportPoint(Vector2 point) const;
 
     bool Orthographic = true;
     /// Half the height of the view, in world units.

@@ -15,6 +15,7 @@ struct EnabledCanvases : std::vector<Canvas*> {};
 
 void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Add("mode", &Canvas::Mode);
+    fields.Add("sortingLayer", &Canvas::SortingLayer);
     fields.Add("order", &Canvas::SortingOrder);
     fields.Add("scaleFactor", &Canvas::scaleFactor);
     fields.Add("referencePixelsPerUnit", &Canvas::ReferencePixelsPerUnit);

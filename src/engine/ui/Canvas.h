@@ -43,7 +43,8 @@ public:
     void FitToScreen();
 
     RenderMode Mode = RenderMode::ScreenSpaceOverlay;
-    /// Higher orders are drawn in front.
+    /// Higher layers are drawn in front, and within a layer higher orders.
+    int SortingLayer = 0;
     int SortingOrder = 0;
     /// A sprite of this many texels a unit shows one texel a canvas unit.
     float ReferencePixelsPerUnit = 100;

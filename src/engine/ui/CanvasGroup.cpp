@@ -12,25 +12,30 @@ void CanvasGroup::Describe(Fields<CanvasGroup>& fields) {
 }
 
 bool CanvasGroup::AllowInteraction(const Transform& transform) {
-    return AllHave(transform, &CanvasGroup::interactable);
+    bool allowed = true;
+    bool stop = false;
+    for (const Transform* level = &transform; level && !stop; level = level->Parent()) {
+        // Every group of a level counts, switched off or not, even when one of them ends the climb.
+        level->GetSceneObject().ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            allowed &= group.interactable;
+            stop |= !group.interactable || group.IgnoreParentGroups;
+        });
+    }
+    return allowed;
 }
 
 bool CanvasGroup::AllowRaycasts(const Transform& transform) {
-    return AllHave(transform, &CanvasGroup::BlocksRaycasts);
+    for (const Transform* at = &transform; at; at = at->Parent()) {
+        const CanvasGroup* const group = at->GetComponent<CanvasGroup>();
+        if (!group || !group->IsEnabled()) continue;
+        if (!group->BlocksRaycasts) return false;
+        if (group->IgnoreParentGroups) break;
+    }
+    return true;
 }
 
 void CanvasGroup::SetInteractable(bool value) {
     if (std::exchange(interactable, value) != value) AnnounceChange();
-}
-
-bool CanvasGroup::AllHave(const Transform& transform, bool CanvasGroup::*flag) {
-    for (const Transform* at = &transform; at; at = at->Parent()) {
-        const CanvasGroup* const group = at->GetComponent<CanvasGroup>();
-        if (!group || !group->IsEnabled()) continue;
-        if (!(group->*flag)) return false;
-        if (group->IgnoreParentGroups) break;
-    }
-    return true;
 }
 
 void CanvasGroup::AnnounceChange() {

@@ -10,7 +10,8 @@ public:
     static constexpr std::string_view TypeName = "CanvasGroup";
     static void Describe(Fields<CanvasGroup>& fields);
 
-    /// Whether the groups from this object up let controls work.
+    /// Whether the groups from this object up let controls work: all of them on each level, as far as a level
+    /// with one that is not interactable or ignores the groups above it.
     static bool AllowInteraction(const Transform& transform);
     /// Whether the groups from this object up let pointers hit it.
     static bool AllowRaycasts(const Transform& transform);
@@ -26,7 +27,6 @@ private:
     void OnEnable() override { AnnounceChange(); }
     void OnDisable() override { AnnounceChange(); }
 
-    static bool AllHave(const Transform& transform, bool CanvasGroup::*flag);
     void AnnounceChange();
 
     bool interactable = true;

@@ -59,7 +59,8 @@ void CanvasPass::SortRoots() {
     roots.clear();
     for (Canvas* const canvas : Canvas::AllEnabled()) {
         if (!canvas->IsRootCanvas()) continue;
-        roots.insert(std::ranges::upper_bound(roots, canvas->SortingOrder, {}, &Canvas::SortingOrder), canvas);
+        const auto place = [](const Canvas* each) { return std::pair(each->SortingLayer, each->SortingOrder); };
+        roots.insert(std::ranges::upper_bound(roots, place(canvas), {}, place), canvas);
     }
 }
 

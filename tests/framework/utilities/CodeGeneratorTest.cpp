@@ -99,6 +99,25 @@ TEST_F(CodeGeneratorTest, TheStripperGuardsWhatNoSourceUses) {
     EXPECT_EQ(generate({.EmitEditorOnlyFields = false}), "unchanged");
 }
 
+TEST_F(CodeGeneratorTest, TheStripperSearchesTheProjectsOwnSources) {
+    // Keys made at run time, so that this file does not hold them whole.
+    const std::string nowhere = std::string("Nowhere") + "InTheSources";
+    const std::string onlyInStripper = std::string("namespace Zeph::") + "UnusedCodeStripper";
+    const auto idle = [&](std::string filter) {
+        UnusedCodeStripperContext context{.TypeName = "Keys", .AbsolutePath = DataFolder + "/Keys.h"};
+        context.Codes = {{"a;", "UnusedCodeStripperContext"}, {"b;", "IterateTransformRecursive"}, {"c;", nowhere}};
+        context.SourceFileFilter = std::move(filter);
+        UnusedCodeStripper::Generate(context);
+        std::string lines;
+        for (const UnusedCodeHelper& code : context.Codes) {
+            lines += code.IsUsed ? "" : code.Line;
+        }
+        return lines;
+    };
+    EXPECT_EQ(idle(""), "c;");
+    EXPECT_EQ(idle(onlyInStripper), "b;c;");
+}
+
 TEST_F(CodeGeneratorTest, DebugTimingsAreGroupedAndCallersNamed) {
     using namespace DebugHelper;
     EXPECT_THROW(TimeMethod([] { throw std::runtime_error("lost"); }, "idle"), std::runtime_error);
@@ -111,10 +130,57 @@ TEST_F(CodeGeneratorTest, DebugTimingsAreGroupedAndCallersNamed) {
     LogMethodName(0);
     EXPECT_THAT(Logged, ElementsAre("Invalid group", "idle: Count: 3", StartsWith("Ticks: Min: "),
                                     StartsWith("Milliseconds: Min: "), "TestBody: here", "LogMethodName"));
+}
 
+// Each asks about the frame above its caller. Each keeps a frame of its own in an optimised build too: the compiler
+// neither merges it into its caller nor, since each has more to do after the call, turns the call into a jump.
+[[gnu::noipa]] std::string WhoAsks() {
+    return "asked by " + DebugHelper::CurrentMethodName();
+}
+
+[[gnu::noipa]] std::string WhoAsksFor(DebugHelper::CallSite caller) {
+    return "asked by " + DebugHelper::CurrentMethodName(2, caller);
+}
+
+[[gnu::noipa]] void NoteSiteOfCall(std::vector<int>& sites) {
+    sites.push_back(DebugHelper::GetLineNumber());
+}
+
+[[gnu::noipa]] int NoteFromOneSite(std::vector<int>& sites) {
+    NoteSiteOfCall(sites);
+    return 1;
+}
+
+[[gnu::noipa]] int LogWhoAsks() {
+    DebugHelper::LogMethodName(2, "logged");
+    return 1;
+}
+
+TEST_F(CodeGeneratorTest, CallersAreNamedFromTheFramesAboveThem) {
+    using namespace DebugHelper;
+    EXPECT_EQ(CurrentMethodName(0) + " " + CurrentMethodName(1), "CurrentMethodName TestBody");
+    EXPECT_EQ(WhoAsks(), "asked by TestBody");
+    const auto fromLambda = []() __attribute__((noipa)) {
+        return "(" + WhoAsks() + ")";
+    };
+    EXPECT_EQ(fromLambda(), "(asked by <lambda>)");
+    // A call site that the stack above it does not bear out names no frame.
+    EXPECT_EQ(WhoAsksFor(CallSite::current()), "asked by cannot find method");
     EXPECT_EQ(CurrentMethodName(1000), "cannot find method");
-    const int oneSite = GetLineNumber();
-    EXPECT_NE(GetLineNumber(), oneSite);
+    EXPECT_EQ(CurrentMethodName(-1), "cannot find method");
+    LogWhoAsks();
+    EXPECT_THAT(Logged, ElementsAre("TestBody: logged"));
+    EXPECT_THROW(LogMethodName(1000), NullReferenceError);
+
+    std::vector<int> sites;
+    NoteFromOneSite(sites);
+    NoteFromOneSite(sites);
+    NoteSiteOfCall(sites);
+    sites.push_back(GetLineNumber(1));
+    sites.push_back(GetLineNumber(1));
+    EXPECT_EQ(sites[0], sites[1]);
+    EXPECT_EQ(std::set(sites.begin(), sites.end()).size(), 4u);
+    EXPECT_THROW(GetLineNumber(1000), NullReferenceError);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "engine/base/Time.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/content/uitools/ButtonAnimator.h"
+#include "framework/content/uitools/UIPulsing.h"
 #include "framework/utilities/diagnostics/DebugDrawExtension.h"
 #include "framework/utilities/scene/AnimationExtension.h"
 #include "framework/utilities/scene/EngineExtension.h"
@@ -83,6 +87,17 @@ TEST_F(SceneHelpersTest, TheHierarchyIsSearchedDownwards) {
     std::vector<std::string> paths;
     ForEach(root.GetTransform(), [&](Transform& each) { paths.push_back(GetHierarchyPath(each)); });
     EXPECT_THAT(paths, ElementsAre("root", "root/arm", "root/arm/hand", "root/hand"));
+
+    // A walk left half-way does not leave the next walk of the same sequence to resume there.
+    const auto walk = IterateTransformRecursive(root.GetTransform());
+    for (const Ref<Transform>& each : walk) {
+        if (each->Name() == "hand") break;
+    }
+    std::vector<std::string> again;
+    for (const Ref<Transform>& each : walk) {
+        again.push_back(each->Name());
+    }
+    EXPECT_THAT(again, ElementsAre("root", "arm", "hand", "hand"));
 
     Ref<SortEdit> found;
     EXPECT_FALSE(TryGetChild(root.GetTransform(), "hand", found));
@@ -192,14 +207,34 @@ TEST_F(SceneHelpersTest, AStoredListenerGoesIntoAButtonsCopies) {
 
 TEST_F(SceneHelpersTest, EveryCanvasGroupCountsUpToOneThatIgnoresItsParents) {
     RegisterFrameworkComponents();
-    const Transform& root = Make(R"({"components": {"CanvasGroup": {"interactable": false}}, "children": [
-        {},
-        {"components": {"CanvasGroup": {"ignoreParentGroups": true}}},
-        {"components": {"CanvasGroup": {"ignoreParentGroups": true}, "CanvasGroup#2": {"interactable": false}}}]})")
-                                .GetTransform();
-    EXPECT_FALSE(UIExtension::IsCanvasGroupInteractable(root.Child(0)));
-    EXPECT_TRUE(UIExtension::IsCanvasGroupInteractable(root.Child(1)));
-    EXPECT_FALSE(UIExtension::IsCanvasGroupInteractable(root.Child(2)));
+    // Each case holds a button that grows when selected and a child that breathes while its groups allow it.
+    const auto control = [](const std::string& groups) {
+        return R"({"components": {)" + groups + R"("Button": {}, "ButtonAnimator": {}},
+            "children": [{"components": {"UIPulsing": {"CanCanvasOverride": true}}}]})";
+    };
+    SceneObject& root = Make(R"({"components": {"CanvasGroup": {"interactable": false}}, "children": [)" + control("") +
+                             ',' + control(R"("CanvasGroup": {"ignoreParentGroups": true},)") + ',' +
+                             control(R"("CanvasGroup": {"ignoreParentGroups": true},
+                                 "CanvasGroup#2": {"interactable": false},)") +
+                             ',' + control(R"("CanvasGroup": {"ignoreParentGroups": true},
+                                 "CanvasGroup#2": {"interactable": false, "enabled": false},)") +
+                             "]}");
+    CanvasGroup& top = *root.GetComponent<CanvasGroup>();
+    top.SetInteractable(true);
+    top.SetInteractable(false);
+    for (int i = 0; i < root.GetTransform().ChildCount(); ++i) {
+        root.GetTransform().Child(i).GetComponent<ButtonAnimator>()->OnSelect();
+    }
+    RunFrames(10);
+
+    const std::vector expected{false, true, false, false};
+    for (int i = 0; i < std::ssize(expected); ++i) {
+        const Transform& each = root.GetTransform().Child(i);
+        EXPECT_EQ(UIExtension::IsCanvasGroupInteractable(each), expected[i]) << i;
+        EXPECT_EQ(each.GetComponent<Button>()->IsInteractable(), expected[i]) << i;
+        EXPECT_EQ(each.LocalScale().x > 1, expected[i]) << i;
+        EXPECT_EQ(each.Child(0).GetComponent<UIPulsing>()->IsEnabled(), expected[i]) << i;
+    }
 }
 
 TEST_F(SceneHelpersTest, ADebugRectangleShowsForOneFrame) {

@@ -10,7 +10,7 @@ struct Raycasters {
 
 auto Frontness(const RaycastResult& result) {
     return std::tuple(result.Raycaster->SortOrderPriority(), result.Raycaster->RenderOrderPriority(),
-                      result.SortingOrder, result.Depth, -result.Distance, -result.Index);
+                      result.SortingLayer, result.SortingOrder, result.Depth, -result.Distance, -result.Index);
 }
 
 } // namespace

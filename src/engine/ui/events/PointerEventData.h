@@ -15,6 +15,7 @@ struct RaycastResult {
     /// Its place in the list of results as they were found.
     int Index = 0;
     int Depth = 0;
+    int SortingLayer = 0;
     int SortingOrder = 0;
 };
 

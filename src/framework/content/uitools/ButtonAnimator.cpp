@@ -2,8 +2,8 @@
 
 #include "engine/base/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/events/EventSystem.h"
+#include "framework/utilities/scene/UIExtension.h"
 
 namespace Zeph {
 namespace {
@@ -55,7 +55,7 @@ void ButtonAnimator::OnEnable() {
 }
 
 void ButtonAnimator::OnCanvasGroupChanged() {
-    m_GroupsAllowInteraction = CanvasGroup::AllowInteraction(GetTransform());
+    m_GroupsAllowInteraction = UIExtension::IsCanvasGroupInteractable(GetTransform());
 }
 
 bool ButtonAnimator::CanBePressed() const {

@@ -105,7 +105,7 @@ void HerpElement::ValidateReferenceSize() {
     if (!isReferenceResolutionValidated && (m_Direction == Direction::Up || m_Direction == Direction::Down)) {
         const UIBehaviour* scaler = GetSceneObject().GetComponentInParent<OptimizedCanvasScaler>();
         if (!scaler) scaler = GetSceneObject().GetComponentInParent<CanvasScaler>();
-        if (!scaler) return ZephLogger::LogError("Dont have parent : " + Name());
+        if (!scaler) return ZephLogger::LogError("Dont have parent : ", &GetSceneObject());
         ReferenceResolution.y = scaler->GetRectTransform().Size().y;
     }
     isReferenceResolutionValidated = true;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "framework/Zeph.h"
+#include "framework/utilities/scene/UIExtension.h"
 
 namespace Zeph {
 
@@ -11,7 +11,7 @@ class PointerRaycastReceiver final : public Graphic {
 public:
     static constexpr std::string_view TypeName = "PointerRaycastReceiver";
 
-    bool Raycast(Vector2) const override { return CanvasGroup::AllowInteraction(GetTransform()); }
+    bool Raycast(Vector2) const override { return UIExtension::IsCanvasGroupInteractable(GetTransform()); }
 
 private:
     void Draw(Overlay&, const Canvas&, Color) override {}

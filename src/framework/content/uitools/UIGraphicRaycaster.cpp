@@ -43,9 +43,11 @@ void UIGraphicRaycaster::Raycast(const Canvas& canvas, const Camera* eventCamera
 }
 
 void UIGraphicRaycaster::Raycast(Vector2 position, std::vector<RaycastResult>& results) {
-    if (!canvas() || glm::clamp(position, Vector2(0), Screen::Size()) != position) return;
-
+    if (!canvas()) return;
     const Camera* const camera = eventCamera();
+    const Vector2 viewport = camera ? camera->ScreenToViewportPoint(position) : position / Screen::Size();
+    if (glm::clamp(viewport, Vector2(0), Vector2(1)) != viewport) return;
+
     const Vector3 viewDirection = camera ? camera->GetTransform().Forward() : Vector3(0, 0, 1);
     m_RaycastResults.Clear();
     Raycast(*canvas(), camera, position, m_RaycastResults);
@@ -61,6 +63,7 @@ void UIGraphicRaycaster::Raycast(Vector2 position, std::vector<RaycastResult>& r
                            .ScreenPosition = position,
                            .Index = static_cast<int>(results.size()),
                            .Depth = receiver->Depth(),
+                           .SortingLayer = canvas()->SortingLayer,
                            .SortingOrder = canvas()->SortingOrder});
     }
 }

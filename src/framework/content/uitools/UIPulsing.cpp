@@ -1,7 +1,7 @@
 #include "framework/content/uitools/UIPulsing.h"
 
 #include "engine/base/Time.h"
-#include "engine/ui/CanvasGroup.h"
+#include "framework/utilities/scene/UIExtension.h"
 
 namespace Zeph {
 
@@ -25,7 +25,7 @@ void UIPulsing::Update() {
 }
 
 void UIPulsing::OnCanvasGroupChanged() {
-    if (CanCanvasOverride) SetEnabled(CanvasGroup::AllowInteraction(GetTransform()));
+    if (CanCanvasOverride) SetEnabled(UIExtension::IsCanvasGroupInteractable(GetTransform()));
 }
 
 } // namespace Zeph

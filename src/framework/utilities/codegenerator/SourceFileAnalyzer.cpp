@@ -2,7 +2,6 @@
 
 #include "framework/utilities/files/DirectoryHelper.h"
 #include "framework/utilities/files/FileHelper.h"
-#include "framework/utilities/files/PathHelper.h"
 
 #include <algorithm>
 
@@ -16,8 +15,11 @@ const std::string& FileDescriptor::FileContent() const {
 const std::vector<FileDescriptor>& SourceFiles() {
     static const std::vector<FileDescriptor> s_SourceFiles = [] {
         std::vector<FileDescriptor> found;
-        for (const FileInfo& file : DirectoryHelper::GetFiles(PathHelper::AssetFolder())) {
-            if (file.Extension == ".cpp" || file.Extension == ".h") found.emplace_back(file.FullName);
+        // The project's own code: the program's, and that of its tests and tools, which use it too.
+        for (const std::string folder : {"src", "tests", "tools"}) {
+            for (const FileInfo& file : DirectoryHelper::GetFiles(SYLVA_SOURCE_FOLDER "/" + folder)) {
+                if (file.Extension == ".cpp" || file.Extension == ".h") found.emplace_back(file.FullName);
+            }
         }
         return found;
     }();

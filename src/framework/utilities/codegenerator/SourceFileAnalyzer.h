@@ -21,7 +21,7 @@ private:
     mutable std::optional<std::string> s_FileContent;
 };
 
-/// The .cpp and .h files under the application's data folder, as they were at the first call.
+/// The .cpp and .h files of the project's own sources, as they were at the first call.
 const std::vector<FileDescriptor>& SourceFiles();
 
 /// Whether the text occurs in a file whose path does not hold the excluded one.

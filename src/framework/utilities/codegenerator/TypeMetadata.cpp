@@ -3,6 +3,16 @@
 #include "framework/utilities/codegenerator/DescribedTypes.h"
 
 namespace Zeph {
+namespace {
+
+/// Type descriptions live for the whole run, so the coroutine may keep one by pointer.
+Sequence<const TypeMetadata*>::Pass Arguments(const TypeInfo* type) {
+    for (const TypeInfo* argument : TypeExtension::GetGenericArguments(*type)) {
+        co_yield &TypeMetadata::Get(*argument);
+    }
+}
+
+} // namespace
 
 const TypeMetadata& TypeMetadata::Get(const TypeInfo& type) {
     static std::map<const TypeInfo*, TypeMetadata> Cache;
@@ -135,9 +145,7 @@ const TypeMetadata& TypeMetadata::GetSecondGenericArgument() const {
 }
 
 Sequence<const TypeMetadata*> TypeMetadata::GetGenericArguments() const {
-    for (const TypeInfo* argument : TypeExtension::GetGenericArguments(Described())) {
-        co_yield &Get(*argument);
-    }
+    return Sequence<const TypeMetadata*>([this] { return Arguments(&Described()); });
 }
 
 } // namespace Zeph

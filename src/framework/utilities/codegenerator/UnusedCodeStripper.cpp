@@ -13,11 +13,16 @@ using namespace StringBuilderExtension;
 using SourceFileAnalyzer::FileDescriptor;
 
 void MarkUsed(UnusedCodeStripperContext& context, std::span<const FileDescriptor> sourceFiles) {
-    const auto sources = ListExtension::FindAll(sourceFiles, [&](const FileDescriptor& file) {
-        return file.FileContent().find(context.SourceFileFilter) != std::string::npos;
-    });
+    // Without a filter no file needs reading before a search asks for it.
+    std::vector<FileDescriptor> filtered;
+    if (!context.SourceFileFilter.empty()) {
+        filtered = ListExtension::FindAll(sourceFiles, [&](const FileDescriptor& file) {
+            return file.FileContent().find(context.SourceFileFilter) != std::string::npos;
+        });
+        sourceFiles = filtered;
+    }
     for (UnusedCodeHelper& code : context.Codes) {
-        if (!code.IsUsed) code.IsUsed = IsStringUsedInFile(sources, code.SearchKey, context.AbsolutePath);
+        if (!code.IsUsed) code.IsUsed = IsStringUsedInFile(sourceFiles, code.SearchKey, context.AbsolutePath);
     }
 }
 

@@ -4,14 +4,13 @@
 #include "framework/runtime/logging/ZephLogger.h"
 #include "framework/runtime/profiling/Stopwatch.h"
 #include "framework/utilities/collections/ListExtension.h"
+#include "framework/utilities/diagnostics/CallStack.h"
 #include "framework/utilities/text/StringExtension.h"
 
 #include <malloc.h>
 
 namespace Zeph::DebugHelper {
 namespace {
-
-constexpr int DeepestKnownFrame = 2;
 
 Stopwatch Measure(const Action& method) {
     Stopwatch stopwatch;
@@ -36,15 +35,64 @@ void LogSummary(std::string_view unit, const std::vector<float>& values) {
     ZephLogger::LogFormat("{0}: Min: {1}, Max: {2}, Avg: {3}", unit, min, max, average);
 }
 
-bool IsKnown(int frame) {
-    return frame >= 0 && frame <= DeepestKnownFrame;
+/// "virtual void Game::Hero::Jump(float) const" and "Game::Hero::Jump(float) const" are both "Jump", and a
+/// lambda is "<lambda>" whether the compiler or a symbol table names it.
+std::string BareName(std::string_view signature) {
+    constexpr std::string_view Call = "operator()";
+    signature = signature.substr(0, signature.find(" [clone"));
+    std::size_t start = 0;
+    std::size_t previous = 0;
+    std::size_t end = std::string_view::npos;
+    int depth = 0;
+    for (std::size_t i = 0; i < signature.size(); ++i) {
+        const char each = signature[i];
+        if (depth == 0 && signature.substr(i).starts_with("::")) {
+            previous = start;
+            start = i + 2;
+            end = std::string_view::npos;
+            ++i;
+        } else if (depth == 0 && i == start && signature.substr(i).starts_with(Call)) {
+            i += Call.size() - 1;
+        } else if (depth == 0 && each == ' ' && end == std::string_view::npos) {
+            start = i + 1;
+        } else if (each == '(' || each == '<' || each == '{' || each == '[') {
+            if (depth++ == 0 && each == '(' && end == std::string_view::npos) end = i;
+        } else if (each == ')' || each == '>' || each == '}' || each == ']') {
+            --depth;
+        }
+    }
+    std::string_view name = signature.substr(start, end == std::string_view::npos ? end : end - start);
+    if (name.starts_with("<lambda") || (name == Call && signature.substr(previous).starts_with("{lambda"))) {
+        return "<lambda>";
+    }
+    // Only a symbol table spells out the arguments of a template.
+    if (name.ends_with('>')) name = name.substr(0, name.find('<'));
+    return std::string(name);
 }
 
-/// Cuts "virtual void Game::Hero::Jump(float)" down to "Jump".
-std::string NameOf(CallSite site) {
-    std::string_view signature = site.function_name();
-    signature = signature.substr(0, signature.find('('));
-    return std::string(signature.substr(signature.find_last_of(": *&") + 1));
+std::string SiteOf(CallSite site) {
+    return site.file_name() + ToText(site.line());
+}
+
+struct Frame {
+    std::string Name;
+    std::string Site;
+};
+
+/// Frame 0 is the function that asks, and frame 1 its caller, whose call site comes with the call. Deeper frames
+/// come from the machine stack, trusted only while its frame 1 is that same caller: an inlined call or a call
+/// turned into a jump would shift every frame above it.
+[[gnu::noinline]] std::optional<Frame> FrameAt(int frame, CallSite self, CallSite caller) {
+    if (frame == 0) return Frame{BareName(self.function_name()), SiteOf(self)};
+    if (frame == 1) return Frame{BareName(caller.function_name()), SiteOf(caller)};
+    if (frame < 0) return {};
+    // The stack's frame 0 is this function, so the asking function's frames lie one further up.
+    const CallStack stack = CallStack::Capture(frame + 1);
+    if (stack.Size() <= frame + 1) return {};
+    const std::optional<std::string> above = stack.Function(2);
+    const std::optional<std::string> found = stack.Function(frame + 1);
+    if (!above || BareName(*above) != BareName(caller.function_name()) || !found) return {};
+    return Frame{BareName(*found), stack.Site(frame + 1)};
 }
 
 } // namespace
@@ -80,7 +128,7 @@ void TimeMethodLog(const Action& method, const std::string& debugMessage) {
 }
 
 void LogMethodName(std::string_view additionalMessage, const SceneObject* obj, CallSite caller) {
-    const std::string name = NameOf(caller);
+    const std::string name = BareName(caller.function_name());
     ZephLogger::Log(additionalMessage.empty() ? name : Format("{0}: {1}", name, additionalMessage), obj);
 }
 
@@ -89,18 +137,20 @@ void LogMethodName(const SceneObject& obj, CallSite caller) {
 }
 
 void LogMethodName(int backFrameCount, std::string_view additionalMessage, CallSite caller) {
-    if (!IsKnown(backFrameCount)) throw NullReferenceError("The call stack is not known that deep.");
-    LogMethodName(additionalMessage, nullptr, backFrameCount == 0 ? CallSite::current() : caller);
+    const std::optional<Frame> frame = FrameAt(backFrameCount, CallSite::current(), caller);
+    if (!frame) throw NullReferenceError("That frame of the call stack is not known.");
+    ZephLogger::Log(additionalMessage.empty() ? frame->Name : Format("{0}: {1}", frame->Name, additionalMessage));
 }
 
 std::string CurrentMethodName(int backstep, CallSite caller) {
-    if (!IsKnown(backstep)) return "cannot find method";
-    return NameOf(backstep == 0 ? CallSite::current() : caller);
+    const std::optional<Frame> frame = FrameAt(backstep, CallSite::current(), caller);
+    return frame ? frame->Name : "cannot find method";
 }
 
 int GetLineNumber(int stackBack, CallSite caller) {
-    const CallSite site = stackBack == 0 ? CallSite::current() : caller;
-    return StringExtension::GetStableHashCode(site.file_name() + ToText(site.line()));
+    const std::optional<Frame> frame = FrameAt(stackBack, CallSite::current(), caller);
+    if (!frame) throw NullReferenceError("That frame of the call stack is not known.");
+    return StringExtension::GetStableHashCode(frame->Site);
 }
 
 void ClearConsole() {

@@ -15,8 +15,10 @@ class SceneObject;
 
 /// Timing and tracing for development.
 ///
-/// The call stack is known one step deep, through the `caller` arguments. A helper that takes such an argument itself
-/// and hands it on speaks for its own caller, which makes that two steps.
+/// Frame 0 of the call stack is the function asked, frame 1 its caller, frame 2 the caller's caller. The caller's own
+/// call site comes with each call as the `caller` argument; a helper that takes such an argument itself and hands it
+/// on speaks for its own caller. Deeper frames come from the machine stack and are named from the program's symbol
+/// table; a frame that the stack cannot vouch for is not known, rather than taken for another.
 namespace Zeph::DebugHelper {
 
 using Action = std::function<void()>;
@@ -51,7 +53,8 @@ void LogMethodName(int backFrameCount, std::string_view additionalMessage = "", 
 /// "cannot find method" for a frame that is not known.
 std::string CurrentMethodName(int backstep = 2, CallSite caller = CallSite::current());
 
-/// A key that tells call sites apart.
+/// A key that tells call sites apart: from the file and line of frames 0 and 1, from the place in the program of
+/// deeper ones. Throws NullReferenceError for a frame that is not known.
 int GetLineNumber(int stackBack = 2, CallSite caller = CallSite::current());
 
 /// Throws NullReferenceError where there is no console.

@@ -102,6 +102,14 @@ bool TryReplace(const std::string& path, std::span<const std::byte> bytes) {
     }
 }
 
+Sequence<std::string>::Pass ReadLines(std::string path) {
+    File file(path, "rb");
+    file.SkipByteOrderMark();
+    while (std::optional<std::string> line = file.ReadLine()) {
+        co_yield std::move(*line);
+    }
+}
+
 } // namespace
 
 bool Exists(const std::string& path) {
@@ -132,11 +140,7 @@ std::vector<std::string> GetLinesFromFile(const std::string& path) {
 }
 
 Sequence<std::string> GetFileByLines(std::string path) {
-    File file(path, "rb");
-    file.SkipByteOrderMark();
-    while (std::optional<std::string> line = file.ReadLine()) {
-        co_yield std::move(*line);
-    }
+    return Sequence<std::string>([path = std::move(path)] { return ReadLines(path); });
 }
 
 bool ContainsString(const std::string& path, std::string_view searched) {

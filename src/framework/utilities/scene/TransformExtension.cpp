@@ -4,14 +4,21 @@
 #include "framework/utilities/maths/Vector2Extension.h"
 
 namespace Zeph::TransformExtension {
+namespace {
 
-Sequence<Ref<Transform>> IterateTransformRecursive(Ref<Transform> transform) {
+Sequence<Ref<Transform>>::Pass Walk(Ref<Transform> transform) {
     co_yield transform;
     for (int i = 0; i < transform->ChildCount(); ++i) {
         for (const Ref<Transform>& below : IterateTransformRecursive(transform->Child(i))) {
             co_yield below;
         }
     }
+}
+
+} // namespace
+
+Sequence<Ref<Transform>> IterateTransformRecursive(Ref<Transform> transform) {
+    return Sequence<Ref<Transform>>([transform] { return Walk(transform); });
 }
 
 void DestroyAllChildren(Transform& transform, const std::function<bool(Transform&)>& predicate) {

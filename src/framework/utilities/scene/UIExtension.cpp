@@ -1,20 +1,12 @@
 #include "framework/utilities/scene/UIExtension.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Zeph {
 
 bool UIExtension::IsCanvasGroupInteractable(const Transform& t) {
-    bool interactable = true;
-    bool ignoresParents = false;
-    for (const Transform* level = &t; level && interactable && !ignoresParents; level = level->Parent()) {
-        level->GetSceneObject().ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
-            interactable &= group.Interactable();
-            ignoresParents |= group.IgnoreParentGroups;
-        });
-    }
-    return interactable;
+    // The engine's controls ask the same question, and it may not call up into the framework.
+    return CanvasGroup::AllowInteraction(t);
 }
 
 } // namespace Zeph

@@ -61,6 +61,14 @@ TEST_F(CameraCanvasTest, AWorldSpaceCanvasStaysWhereItIsInTheScene) {
     camera.GetTransform().SetPosition({35, 20, -10});
     RunFrames();
     ExpectSquare(483, 683);
+
+    // A point beside the camera's view hits nothing, even where the canvas reaches.
+    SceneObject& wide = Make(R"({"components": {"RectTransform": {"size": [100000, 100000]}, "Image": {},
+        "UIRaycastReceiver": {}}})");
+    wide.GetTransform().SetParent(&canvas.GetTransform(), false);
+    RunFrames();
+    EXPECT_EQ(BaseRaycaster::FrontMost({0, 384}).Object.Get(), &wide);
+    EXPECT_FALSE(BaseRaycaster::FrontMost({-1, 384}).Object);
 }
 
 } // namespace

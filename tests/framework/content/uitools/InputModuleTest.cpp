@@ -7,7 +7,9 @@
 #include "engine/ui/PressableControls.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/events/BaseRaycaster.h"
 #include "engine/ui/events/EventSystem.h"
+#include "framework/content/uitools/PointerEventsHandler.h"
 #include "framework/content/uitools/ZephInput.h"
 
 namespace Zeph {
@@ -154,6 +156,41 @@ TEST_F(Touches, DraggingAScrollViewTakesThePressAndFlingsNoFurtherThanItsEnd) {
     EXPECT_EQ(Noted(), "");
     EXPECT_EQ(view.GetTransform().Child(0).LocalPosition().x, -200);
     EXPECT_EQ(Pressable(), "C ");
+}
+
+TEST_F(Touches, APointerHandlerReportsEachPartOfATapWhileItCanBePressed) {
+    SceneObject& object = ShowWithDiary(Hittable({100, 100}) + R"json(, "CanvasGroup": {}, "PointerEventsHandler": {
+        "onPointerDown": ".:Diary.Note(down)", "onPointerUp": ".:Diary.Note(up)",
+        "onPointerClick": ".:Diary.Note(click)"})json",
+                                        "");
+    Press({0, 0});
+    EXPECT_EQ(Noted(), "down ");
+    Release();
+    EXPECT_EQ(Noted(), "up 1 click ");
+
+    PointerEventsHandler& handler = *object.GetComponent<PointerEventsHandler>();
+    handler.SetInteractable(false);
+    Tap({0, 0});
+    handler.SetInteractable(true);
+    object.GetComponent<CanvasGroup>()->SetInteractable(false);
+    Tap({0, 0});
+    EXPECT_EQ(Noted(), "2 3 ") << "only the taps are counted";
+}
+
+TEST_F(Touches, OnlyPointsOnTheScreenHitAndHitsCarryTheirCanvassPlace) {
+    SceneObject& wide = Show(R"({"components": {)" + Hittable({4000, 4000}) + "}}", 3);
+    Canvas& front = *Canvas::Above(wide.GetTransform());
+    Canvas& back = OverlayCanvas::Get(5, false, true);
+    front.SortingLayer = 2;
+    RunFrames();
+    EXPECT_GT(front.RenderOrder(), back.RenderOrder()) << "a higher layer lies in front whatever the order";
+
+    const RaycastResult hit = BaseRaycaster::FrontMost({0, 0});
+    EXPECT_EQ(hit.Object.Get(), &wide);
+    EXPECT_EQ(std::pair(hit.SortingLayer, hit.SortingOrder), std::pair(2, 3));
+    for (const Vector2& outside : {Vector2(-1, 0), Vector2(0, 769), Vector2(1367, 768)}) {
+        EXPECT_FALSE(BaseRaycaster::FrontMost(outside).Object) << ToText(outside);
+    }
 }
 
 TEST_F(Touches, AGroupKeepsASelectionThatTheKeysMoveRoundAndPress) {

@@ -3,10 +3,12 @@
 #include "engine/base/Time.h"
 #include "engine/graphics/Texture.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/content/uitools/ContentSizeFitterMax.h"
 #include "framework/content/uitools/HerpElement.h"
 #include "framework/content/uitools/SharedInputModule.h"
 #include "framework/content/uitools/Tween.h"
+#include "framework/content/uitools/UIPulsing.h"
 
 namespace Zeph {
 namespace {
@@ -75,6 +77,82 @@ TEST_F(Widgets, AHideCancelsAShowAndTakesOnlyTheWayBack) {
     Destroy(element.GetSceneObject());
     RunSeconds(2);
     EXPECT_EQ(notes, "hidden ");
+}
+
+TEST_F(Widgets, AnElementRisesOrDropsByTheHeightOfItsCanvasAndFadesEvenly) {
+    // The canvas is 768 units high, whatever travel the element was given.
+    const std::string timing = R"("Duration": 0.5, "VisiblePosition": [10, 20], "ReferenceResolution": [0, 100])";
+    HerpElement& rising = Element(R"("Direction": "Up", )" + timing);
+    HerpElement& dropping = Element(R"("Direction": "Down", )" + timing);
+    HerpElement& fading = Element(R"("Direction": "Fade", )" + timing);
+    const auto y = [](const HerpElement& element) { return element.GetRectTransform().AnchoredPosition().y; };
+    const auto alpha = [&] { return fading.GetComponent<CanvasGroup>()->Alpha; };
+    for (HerpElement* each : {&rising, &dropping, &fading}) {
+        each->show();
+    }
+    RunFrames(14);
+    EXPECT_NEAR(y(rising), 20 + 0.2f * 768, 0.1f);
+    EXPECT_NEAR(y(dropping), 20 - 0.2f * 768, 0.1f);
+    EXPECT_NEAR(alpha(), 0.5f, 1e-5f) << "a fade is not eased";
+    RunFrames(17);
+    EXPECT_EQ(rising.GetRectTransform().AnchoredPosition(), Vector2(10, 20));
+    EXPECT_EQ(dropping.GetRectTransform().AnchoredPosition(), Vector2(10, 20));
+    EXPECT_EQ(alpha(), 1);
+
+    fading.hide();
+    RunFrames(31);
+    EXPECT_EQ(alpha(), 0);
+    EXPECT_FALSE(fading.GetSceneObject().IsActiveSelf());
+}
+
+TEST_F(Widgets, AnElementOffAnyCanvasKeepsItsTravelUntilItFindsOne) {
+    HerpElement& element = *Make(R"({"components": {"RectTransform": {}, "HerpElement": {"Direction": "Up",
+        "Duration": 0.5, "ReferenceResolution": [0, 100]}}})")
+                                .GetComponent<HerpElement>();
+    RunFrames();
+    element.show();
+    RunFrames(14);
+    EXPECT_NEAR(element.GetRectTransform().AnchoredPosition().y, 0.2f * 100, 0.1f);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Dont have parent : ")));
+
+    element.hide();
+    RunFrames(31);
+    element.GetTransform().SetParent(&OverlayCanvas::Get(0, false, true).GetTransform(), false);
+    element.show();
+    RunFrames(14);
+    EXPECT_NEAR(element.GetRectTransform().AnchoredPosition().y, 0.2f * 768, 0.1f);
+}
+
+TEST_F(Widgets, APulseBreathesEvenlyAboutTheWidthItStartedWith) {
+    SceneObject& object =
+        Show(R"({"scale": [2, 1, 1], "components": {"RectTransform": {}, "UIPulsing": {"Amp": 0.1}}})");
+    const Transform& pulsed = object.GetTransform();
+    float least = 10;
+    float most = 0;
+    // Longer than one breath, which takes pi / 3 seconds.
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames();
+        const Vector3 scale = pulsed.LocalScale();
+        EXPECT_EQ(scale.x, scale.y);
+        EXPECT_EQ(scale.z, 1);
+        least = std::min(least, scale.x);
+        most = std::max(most, scale.x);
+    }
+    EXPECT_NEAR(least, 1.8f, 0.02f);
+    EXPECT_NEAR(most, 2.2f, 0.02f);
+
+    // It breathes in game time unless it is told otherwise.
+    UIPulsing& pulsing = *object.GetComponent<UIPulsing>();
+    Time::SetTimeScale(0);
+    const float held = pulsed.LocalScale().x;
+    RunFrames(5);
+    EXPECT_EQ(pulsed.LocalScale().x, held);
+    pulsing.Unscaled = true;
+    RunFrames(5);
+    EXPECT_NE(pulsed.LocalScale().x, held);
+
+    pulsing.SetEnabled(false);
+    EXPECT_EQ(pulsed.LocalScale(), Vector3(2, 1, 1));
 }
 
 TEST_F(Widgets, AnElementWithoutADurationFinishesInAFrameOfNoLength) {
