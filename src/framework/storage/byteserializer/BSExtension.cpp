@@ -3,8 +3,7 @@
 #include "engine/base/VisitNumber.h"
 #include "framework/storage/byteserializer/BSInclude.h"
 #include "framework/storage/byteserializer/WireFormat.h"
-
-#include <cxxabi.h>
+#include "framework/utilities/diagnostics/Demangle.h"
 
 namespace Zeph::BSExtension {
 namespace {
@@ -57,9 +56,7 @@ void* FromRoot(const TypeInfo& type, void* root) {
 }
 
 std::string NameOf(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      free);
-    const std::string fullName = name ? name.get() : type.name();
+    const std::string fullName = Demangle(type).value_or(type.name());
     return fullName.substr(fullName.rfind(':') + 1);
 }
 

@@ -1,11 +1,9 @@
 #include "framework/utilities/collections/DictionaryExtension.h"
 
 #include "framework/runtime/logging/ZephLogger.h"
+#include "framework/utilities/diagnostics/Demangle.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
 
 namespace Zeph::DictionaryExtension {
 namespace {
@@ -27,9 +25,7 @@ std::string ToText(const char* text) {
 
 /// The name that the type has in the source, never the compiler's own spelling of it.
 std::string NameOf(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    return name ? name.get() : "a value of an unknown type";
+    return Demangle(type).value_or("a value of an unknown type");
 }
 
 /// The text of the value if it is one of the listed types, or else the name of its type.

@@ -1,8 +1,8 @@
 #include "framework/utilities/diagnostics/CallStack.h"
 
 #include "engine/base/Format.h"
+#include "framework/utilities/diagnostics/Demangle.h"
 
-#include <cxxabi.h>
 #include <elf.h>
 #include <execinfo.h>
 #include <fcntl.h>
@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
-#include <memory>
 
 namespace Zeph {
 namespace {
@@ -175,10 +174,7 @@ CallStack CallStack::Capture(int deepest) {
 std::optional<std::string> CallStack::Function(int frame) const {
     const std::optional<Holder> holder = HolderOf(CallOf(returns.at(frame)));
     if (!holder) return {};
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(holder->Name, nullptr, nullptr, &status), &std::free);
-    return demangled ? demangled.get() : holder->Name;
+    return Demangle(holder->Name).value_or(holder->Name);
 }
 
 std::string CallStack::Site(int frame) const {
