@@ -57,6 +57,35 @@ TEST_F(Phases, ChaseSpeedsHerUpAndShowsWhatIsBehind) {
     EXPECT_LT(ScreenX(), 0.3f);
 }
 
+TEST_F(Phases, ARespawnPlacesTheViewWithTheLookAheadItHadAndGlidesToTheUsualOne) {
+    Enter(Plain);
+    const Transform& camera = View().GetTransform();
+    const auto lookAhead = [&camera] { return camera.Position().x - Heroine().Position().x - View().Aspect(); };
+    Heroine().SetBossPhase(true);
+    Play("wait 4");
+    const float chase = CameraController::GetXModifier();
+    ASSERT_LT(chase, 0);
+
+    Restart();
+    EXPECT_NEAR(lookAhead(), chase, 0.1f);
+    EXPECT_EQ(CameraController::GetXModifier(), CameraController::DefaultXModifier);
+    Play("wait 0.5");
+    EXPECT_GT(lookAhead(), chase + 1);
+}
+
+TEST_F(Phases, TheViewLeavesRoomAboveHerOnlyWhileSheStandsOnTheGround) {
+    Load(Plain);
+    const Transform& camera = View().GetTransform();
+    const auto headroom = [&camera] { return camera.Position().y - Heroine().Position().y; };
+    Play("wait 0.5");
+    EXPECT_NEAR(headroom(), 0, 0.01f) << "she floats at the start";
+
+    Play("click Start\nuntil landed == true 3\nwait 2");
+    EXPECT_NEAR(headroom(), 1.2f, 0.02f);
+    Restart();
+    EXPECT_NEAR(headroom(), 1.2f, 0.02f) << "she stood when she died";
+}
+
 TEST_F(Phases, PoisonTurnsTheViewOverAndARespawnRightsItAtOnce) {
     Enter(Plain);
     const Transform& camera = View().GetTransform();
