@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/PressableControls.h"
 #include "framework/content/audio/AudioManager.h"
 #include "framework/runtime/routines/GameManager.h"
 #include "framework/utilities/files/PathHelper.h"
@@ -22,6 +23,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
+using testing::Pair;
 
 class App : public BootedGameTest {
 protected:
@@ -264,6 +266,33 @@ TEST_F(App, EachOfElevenFingersPressesHoldsAndReleases) {
     RunFrames(2);
     EXPECT_EQ(listener.Heard.size(), 11u);
     EXPECT_THAT(listener.Heard, testing::Each(testing::Pair(testing::_, "phhr")));
+}
+
+TEST_F(App, AFingerOverAScreenIsKnownByItsIdOnceAnEarlierOneHasLifted) {
+    struct Listener final : IInputListener {
+        void OnPointerPress(int id, Vector3, bool isGUIHit, float, bool) override { IsOverScreen[id] = isGUIHit; }
+        void OnPointerRelease(int, Vector3, bool) override {}
+        std::map<int, bool> IsOverScreen;
+    } listener;
+    EventQueue::InputListeners().Add(&listener);
+    const auto controls = PressableControls();
+    const auto options = std::ranges::find(controls, "OptionsButton", &PressableControl::Name);
+    ASSERT_NE(options, controls.end());
+
+    Input::Press(0, Input::SpaceBarPosition());
+    Input::Press(1, options->Position);
+    RunFrames(2);
+    EXPECT_THAT(listener.IsOverScreen, ElementsAre(Pair(0, false), Pair(1, true)));
+
+    // The second finger is now the first touch of the list.
+    Input::Release(0);
+    RunFrames(2);
+    listener.IsOverScreen.clear();
+    RunFrames();
+    EXPECT_THAT(listener.IsOverScreen, ElementsAre(Pair(1, true)));
+    Input::CancelTouches();
+    RunFrames();
+    EventQueue::InputListeners().Remove(&listener);
 }
 
 using Intro = BootedGameTest;

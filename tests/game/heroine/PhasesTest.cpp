@@ -1,3 +1,4 @@
+#include "engine/audio/AudioListener.h"
 #include "game/elements/DestroyableDarkness.h"
 #include "game/elements/EndPoint.h"
 #include "game/elements/TreeOfLight.h"
@@ -37,6 +38,17 @@ TEST_F(Phases, ReversalTurnsHerAndTheCameraUntilTheRespawn) {
     Restart();
     EXPECT_LT(ScreenX(), 0.3f);
     Play("until vx > 3.4 2");
+}
+
+TEST_F(Phases, LeftAndRightOfTheSoundFollowThePictureAndNotHer) {
+    Enter(Plain);
+    const Transform& ears = Heroine().GetSceneObject().GetComponentInChildren<AudioListener>()->GetTransform();
+    PlayerController::SetPlayerDirectionReversed(true);
+    EXPECT_GT(ears.Right().x, 0.99f);
+    EventQueue::NotifyOnCameraInverted(true);
+    EXPECT_LT(ears.Right().x, -0.99f);
+    PlayerController::SetPlayerDirectionReversed(false);
+    EXPECT_LT(ears.Right().x, -0.99f);
 }
 
 TEST_F(Phases, MirroredCameraShowsHerOnTheRight) {
