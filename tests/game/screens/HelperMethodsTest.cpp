@@ -51,11 +51,17 @@ TEST_F(HelperMethods, AFlightDipsOnItsWayAndEndsBackAtItsStartOnlyIfItsTargetLas
     EXPECT_EQ(icon.GetTransform().Position(), Vector3(0));
     EXPECT_FALSE(icon.GetSceneObject().IsActiveSelf());
 
+    // A flight of no time would divide by 0.
+    RoutineHandler::Run(SylvaHelperMethods::MoveTransformOnCurve(icon, counter, 0, [&finished] { ++finished; }));
+    RunFrames(3);
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(icon.GetTransform().Position(), Vector3(0));
+
     RoutineHandler::Run(SylvaHelperMethods::MoveTransformOnCurve(icon, counter, 1, [&finished] { ++finished; }));
     RunFrames(20);
     Destroy(icon.GetSceneObject());
     RunFrames(60);
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(finished, 2);
 }
 
 TEST_F(HelperMethods, APulseSwellsForItsDurationShrinksAsLongAndStartsAgainWhenEnabled) {
@@ -81,6 +87,11 @@ TEST_F(HelperMethods, APulseSwellsForItsDurationShrinksAsLongAndStartsAgainWhenE
     EXPECT_EQ(transform.LocalScale(), stopped);
     marker.SetActive(true);
     EXPECT_EQ(transform.LocalScale(), Vector3(1));
+
+    // A pulse of no time would never yield.
+    const SceneObject& still = Make(R"({"scale": [2, 2, 2], "components": {"CirclePulsator": {"pulseDuration": 0}}})");
+    RunFrames(2);
+    EXPECT_EQ(still.GetTransform().LocalScale(), Vector3(2));
 }
 
 } // namespace
