@@ -91,6 +91,7 @@ TEST_F(Phases, TheViewLeavesRoomAboveHerOnlyWhileSheStandsOnTheGround) {
     const auto headroom = [&camera] { return camera.Position().y - Heroine().Position().y; };
     Play("wait 0.5");
     EXPECT_NEAR(headroom(), 0, 0.01f) << "she floats at the start";
+    EXPECT_EQ(View().OrthographicSize, 5) << "never narrower than 5, from the first picture on";
 
     Play("click Start\nuntil landed == true 3\nwait 2");
     EXPECT_NEAR(headroom(), 1.2f, 0.02f);
