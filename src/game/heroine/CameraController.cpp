@@ -23,6 +23,10 @@ constexpr float FollowSmoothTime = 0.35f;
 /// the soil. In the air she goes without, to keep the ground in sight.
 constexpr float Headroom = 1.2f;
 
+float HeadroomOver(const PlayerController& heroine) {
+    return heroine.IsLanded() ? Headroom : 0;
+}
+
 /// The vertical look-ahead is the square of this share of her vertical speed.
 constexpr float LookAheadShare = 0.25f;
 constexpr float LongestLookAhead = 30;
@@ -110,8 +114,8 @@ void CameraController::OnPlayerDirectionReversed(bool isReversed) {
 }
 
 void CameraController::JumpTo(Vector2 player) {
-    GetTransform().SetPosition({player.x + camXModifiedByAspect, player.y + Headroom, CameraZ});
-    refCurrentCamPos = Vector3(0);
+    const float headroom = HeadroomOver(*PlayerController::currentPlayer);
+    GetTransform().SetPosition({player.x + camXModifiedByAspect, player.y + headroom, CameraZ});
 }
 
 void CameraController::OnPositionChanged(Vector3 pos) {
@@ -121,7 +125,7 @@ void CameraController::OnPositionChanged(Vector3 pos) {
     const Vector3 position = GetTransform().Position();
     const float viewWidth = 2 * OrtoSizeDefault * cam->Aspect();
     const bool isAtGate = isEndPointVisible && cachedEndGatePos.x < position.x + GateCaptureShare * viewWidth;
-    const float headroom = PlayerController::currentPlayer->IsLanded() ? Headroom : 0;
+    const float headroom = HeadroomOver(*PlayerController::currentPlayer);
     const Vector3 ahead(pos.x + camXModifiedByAspect, pos.y + headroom + yOffset, CameraZ);
     GetTransform().SetPosition(Vector3Extension::SmoothDamp(
         position, isAtGate ? cachedEndGatePos : ahead, refCurrentCamPos, isAtGate ? GateSmoothTime : FollowSmoothTime));
@@ -200,8 +204,9 @@ void CameraController::Tilt(float share) {
 }
 
 void CameraController::OnPlayerRespawn(Vector3 newPlayerPos) {
-    SetXModifier(DefaultXModifier);
+    // From where the look-ahead stood, and the follow glides on to the usual one.
     JumpTo(newPlayerPos);
+    SetXModifier(DefaultXModifier);
     isEndPointVisible = false;
 
     RotateCamToken.Cancel();

@@ -74,6 +74,8 @@ private:
 
     void OnCallback(int methodID, float time) override;
 
+    /// Puts the camera at once where the follow would head, without the look-ahead below or above her. The follow
+    /// goes on with the speed it had.
     void JumpTo(Vector2 player);
     void LookAhead(Vector2 player);
     void Zoom(Vector2 player);

@@ -121,7 +121,6 @@ void GameController::LerpToVolume(Ref<AudioSourceComp> audioSource, float start,
     audioSourceToLerp = audioSource;
     LerpVolumeStart = start;
     LerpVolumeEnd = end;
-    CBLerpToVolumeToken.Cancel();
     CBLerpToVolumeToken = CallbackManager::PeriodicCallback(this, MID_CBLERP_TO_VOLUME, duration);
 }
 
@@ -147,7 +146,9 @@ void GameController::Release() {
     // The scene lasts for another frame or two, in which she must not run on through what is released here.
     if (PlayerC) PlayerC->GetSceneObject().SetActive(false);
 
+    // An earlier fade may still run beside the latest one, and the pool may hand the source to another sound.
     FreeTokens();
+    audioSourceToLerp = nullptr;
     if (currentMusic) appc->InGameMusicTime = currentMusic->PlaybackTime();
     AudioSourceCompExtension::Stop(currentMusic);
 

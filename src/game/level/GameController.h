@@ -35,7 +35,8 @@ public:
     /// The level's scene is about to go.
     void Release();
 
-    /// Fades a source on unscaled time, in the place of any running fade.
+    /// Fades a source on unscaled time. A fade that is still running goes on to its own end, but with this source and
+    /// these volumes.
     void LerpToVolume(Ref<AudioSourceComp> audioSource, float start, float end, float duration);
 
     void OnMapLoadFinish() override;

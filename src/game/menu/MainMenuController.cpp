@@ -57,12 +57,15 @@ void MainMenuController::ShowPlayButton(bool visible) {
 }
 
 void MainMenuController::StartLevel() {
-    Log::Info("StartLevel");
-    AppController::Instance().LoadLevel(SelectedGateLevel);
+    LoadSelectedLevel("StartLevel");
 }
 
 void MainMenuController::StartLevelButtonTap() {
-    Log::Info("StartLevelButton");
+    LoadSelectedLevel("StartLevelButton");
+}
+
+void MainMenuController::LoadSelectedLevel(std::string_view logLine) {
+    Log::Info(logLine);
     AppController::Instance().LoadLevel(SelectedGateLevel);
 }
 

@@ -36,7 +36,9 @@ public:
     /// The middle of a gate's collider, in the world.
     static Vector3 CenterOf(const Transform& gate);
 
+    /// A tap on the selected gate.
     void StartLevel();
+    /// A tap on the play marker.
     void StartLevelButtonTap();
 
     void OnMapSelected(int levelNumber) override;
@@ -86,6 +88,8 @@ private:
     void CBUpdate();
     void TurnCamera();
     void PickGate(Vector2 screenPoint);
+    /// The two ways into a level differ only in what they log.
+    void LoadSelectedLevel(std::string_view logLine);
     void StartRotateToGate();
     void RotateToGate(float progress);
     Quaternion RotationFacing(int level) const;

@@ -55,9 +55,10 @@ void MainMenuController::OnPointerRelease(int touchID, Vector3 position, bool is
 void MainMenuController::PickGate(Vector2 screenPoint) {
     ray = Camera::Main()->ScreenPointToRay(screenPoint);
     rayinfo = Physics3D::Raycast(ray);
-    // The play marker has a collider too, and answers for the gate that it hangs from.
-    const LevelInfo* const gate =
-        rayinfo ? rayinfo.Collider->GetSceneObject().GetComponentInParent<LevelInfo>() : nullptr;
+    if (!rayinfo) return;
+    // The play marker hangs from the selected gate.
+    if (&rayinfo.Collider->GetSceneObject() == &playButton->GetSceneObject()) return StartLevelButtonTap();
+    const LevelInfo* const gate = rayinfo.Collider->GetSceneObject().GetComponentInParent<LevelInfo>();
     if (!gate) return;
     if (gate->LevelNumber == SelectedGateLevel) return StartLevel();
 

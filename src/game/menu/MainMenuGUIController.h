@@ -23,9 +23,9 @@ public:
 
     void OnOptionsClick();
     void OnWatchFreeVideoClick();
-    /// Asks before it wipes anything.
+    /// The reset button. It asks first; a yes wipes all progress and opens the menu again, for the new player.
     void OnResetClick();
-    /// Wipes all progress. The open menu stays as it is.
+    /// Wipes all progress, and leaves the open menu as it is.
     void ResetLocalData();
 
     Ref<SceneObject> Freestuffbase;

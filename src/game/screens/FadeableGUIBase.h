@@ -43,11 +43,12 @@ protected:
     /// Holds this time-scale modifier at 0 until the screen has hidden or is destroyed. Screens may share a modifier:
     /// it goes with the last of them.
     void FreezeGame(int modifier);
+    /// Gives up this screen's hold, if it has one.
+    void ReleaseGame();
 
     bool isInitialized = false;
 
 private:
-    void ReleaseGame();
     void FadeBackground(float from, float to);
 
     bool needFade = false;

@@ -1,7 +1,6 @@
 #include "game/screens/OutOfLivesGUIController.h"
 
 #include "framework/content/languagemanager/LanguageManager.h"
-#include "framework/runtime/routines/GameManager.h"
 #include "game/app/AppController.h"
 #include "game/events/EventQueue.h"
 #include "game/heroine/PlayerController.h"
@@ -92,7 +91,8 @@ void OutOfLivesGUIController::OnRefillXClick() {
 }
 
 void OutOfLivesGUIController::OnHideClick() {
-    GameManager::RemoveTimeScaleModifier(AppController::TIMESCALE_OUTOFLIVES);
+    // The screen stays until the level's scene goes.
+    ReleaseGame();
     AppController::Instance().LoadMainMenu();
 }
 

@@ -86,7 +86,10 @@ Routine MoveTransformOnCurve(Ref<RectTransform> target, Ref<RectTransform> desti
 }
 
 std::string ToReadableString(TimeSpan span) {
-    const auto part = [](std::string_view pattern, int count) { return count != 0 ? Format(pattern, count) : ""; };
+    // The parts of a negative span are all negative, and a span is written by its length alone.
+    const auto part = [](std::string_view pattern, int count) {
+        return count != 0 ? Format(pattern, std::abs(count)) : "";
+    };
     const std::string text = part("{0}d ", span.Days()) + part("{0}h ", span.Hours()) + part("{0}m ", span.Minutes()) +
                              part("{0}s", span.Seconds());
     return text.empty() ? "0" : text;

@@ -20,7 +20,7 @@ void FreeTokens();
 Routine MoveTransformOnCurve(Ref<RectTransform> target, Ref<RectTransform> destination, float duration,
                              std::function<void()> onFinish);
 
-/// Such as "1d 5m 3s".
+/// Such as "1d 5m 3s", for a span either way.
 std::string ToReadableString(TimeSpan span);
 
 } // namespace Sylva::SylvaHelperMethods

@@ -2,8 +2,10 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/PressableControls.h"
 #include "framework/content/audio/AudioManager.h"
 #include "framework/runtime/routines/GameManager.h"
+#include "framework/utilities/files/PathHelper.h"
 #include "game/app/AppController.h"
 #include "game/events/EventQueue.h"
 #include "game/heroine/PlayerController.h"
@@ -21,6 +23,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
+using testing::Pair;
 
 class App : public BootedGameTest {
 protected:
@@ -138,10 +141,28 @@ TEST_F(App, TheMusicFadesAtTheGateReturnsWithARespawnAndGoesOnInTheNextLevel) {
     EXPECT_NEAR(Music()->PlaybackTime(), position + 0.5f, 0.25f);
 }
 
+TEST_F(App, AFadeThatIsStillRunningGoesOnWithTheLatestVolumes) {
+    GameController& game = Enter(Meadow());
+    RunSeconds(3);
+    const AudioPlayerRef music = Music();
+    game.LerpToVolume(music, 1, 0, 4);
+    RunSeconds(1);
+    game.LerpToVolume(music, 0, 1, 1);
+    RunSeconds(0.5);
+    EXPECT_NEAR(music->volume(), 0.5f, 0.02f);
+
+    // The short fade has ended, and the long one still runs, from 0 to 1.
+    RunSeconds(1);
+    EXPECT_NEAR(music->volume(), 0.625f, 0.02f);
+    RunSeconds(1.6);
+    EXPECT_EQ(music->volume(), 1);
+}
+
 TEST_F(App, ReleasingALevelStopsTheHeroineAndTheFadeOfItsMusic) {
     GameController& game = Enter(Meadow());
     const Ref<PlayerController> heroine = game.PlayerC;
     const AudioPlayerRef music = Music();
+    // Beside the fade-in, which has not ended yet.
     EventQueue::NotifyOnEndPointBecameVisible();
     game.Release();
     EXPECT_FALSE(heroine->IsActiveAndEnabled());
@@ -168,9 +189,7 @@ TEST_F(App, TheSpritesOfStaticObjectsAreFrozenAndNoOthers) {
 TEST_F(App, AnEditorSavesListsClearsAndStartsLevels) {
     std::filesystem::current_path(DataFolder);
     std::filesystem::create_directories("Assets/Data/Maps");
-    std::filesystem::create_directories("Library");
     std::ofstream("Assets/Data/Maps/MapData_5.json") << "{";
-    std::ofstream("Library/MapEditorInfo.txt") << "3";
 
     MapData map = Meadow();
     ASSERT_TRUE(MapDatabase::SaveMap(10, map));
@@ -183,7 +202,24 @@ TEST_F(App, AnEditorSavesListsClearsAndStartsLevels) {
     Enter(map).Release();
     app.ClearGameScene();
     EXPECT_TRUE(Scenes::Active().Roots().empty());
+
+    // The editor's note lies beside the program, in a folder of the project's.
+    std::filesystem::create_directories(PathHelper::LibraryDir());
+    const std::string note = PathHelper::LibraryDir() + "/MapEditorInfo.txt";
+    app.IsInGame = false;
+    for (const char* const bad : {"three", "", "3 4"}) {
+        std::ofstream(note) << bad;
+        app.StartOnGameScene();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no level number"))) << bad;
+    }
+    std::filesystem::remove(note);
     app.StartOnGameScene();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_FALSE(app.IsInGame);
+
+    std::ofstream(note) << "3\n";
+    app.StartOnGameScene();
+    std::filesystem::remove(note);
     RunSeconds(1);
     EXPECT_TRUE(app.IsInGame);
     EXPECT_TRUE(app.gamec->PlayerC);
@@ -230,6 +266,33 @@ TEST_F(App, EachOfElevenFingersPressesHoldsAndReleases) {
     RunFrames(2);
     EXPECT_EQ(listener.Heard.size(), 11u);
     EXPECT_THAT(listener.Heard, testing::Each(testing::Pair(testing::_, "phhr")));
+}
+
+TEST_F(App, AFingerOverAScreenIsKnownByItsIdOnceAnEarlierOneHasLifted) {
+    struct Listener final : IInputListener {
+        void OnPointerPress(int id, Vector3, bool isGUIHit, float, bool) override { IsOverScreen[id] = isGUIHit; }
+        void OnPointerRelease(int, Vector3, bool) override {}
+        std::map<int, bool> IsOverScreen;
+    } listener;
+    EventQueue::InputListeners().Add(&listener);
+    const auto controls = PressableControls();
+    const auto options = std::ranges::find(controls, "OptionsButton", &PressableControl::Name);
+    ASSERT_NE(options, controls.end());
+
+    Input::Press(0, Input::SpaceBarPosition());
+    Input::Press(1, options->Position);
+    RunFrames(2);
+    EXPECT_THAT(listener.IsOverScreen, ElementsAre(Pair(0, false), Pair(1, true)));
+
+    // The second finger is now the first touch of the list.
+    Input::Release(0);
+    RunFrames(2);
+    listener.IsOverScreen.clear();
+    RunFrames();
+    EXPECT_THAT(listener.IsOverScreen, ElementsAre(Pair(1, true)));
+    Input::CancelTouches();
+    RunFrames();
+    EventQueue::InputListeners().Remove(&listener);
 }
 
 using Intro = BootedGameTest;

@@ -7,6 +7,7 @@
 #include "game/elements/MovingEnemyController.h"
 #include "game/elements/Pickups.h"
 #include "game/elements/ReversalPortalController.h"
+#include "game/elements/Windmill.h"
 #include "game/save/SylvaDataController.h"
 
 namespace Sylva {
@@ -91,6 +92,27 @@ TEST_F(ElementTest, ABubbleThatGoesWithItsSceneLeavesNoEffect) {
     const Ref<BubbleController> bubble = BlownBubble();
     ASSERT_TRUE(driver->Until([&] { return !bubble; }, 10));
     EXPECT_THAT(Scenes::FindComponents<ParticlePoolBehaviour>(/*includeInactive*/ true), testing::IsEmpty());
+}
+
+TEST_F(ElementTest, ARotorOutOfSightRestsAndCatchesUpWhenItComesNear) {
+    EnterWith("windmill 8 +6\nwindmill 45 +6");
+    auto mills = Scenes::FindComponents<WindmillRotor>();
+    ASSERT_EQ(mills.size(), 2u);
+    std::ranges::sort(mills, {}, [](const WindmillRotor* mill) { return mill->GetTransform().Position().x; });
+    const Transform& near = *mills[0]->GetTransform().Find("Rotor");
+    const Transform& far = *mills[1]->GetTransform().Find("Rotor");
+    const auto turnBetween = [&near, &far] {
+        return glm::angle(near.LocalRotation() * glm::inverse(far.LocalRotation()));
+    };
+
+    const Quaternion resting = far.LocalRotation();
+    const Quaternion turning = near.LocalRotation();
+    Play("wait 0.5");
+    EXPECT_EQ(far.LocalRotation(), resting);
+    EXPECT_NE(near.LocalRotation(), turning);
+
+    Play("until x > 23");
+    EXPECT_LT(turnBetween(), 0.001f);
 }
 
 } // namespace

@@ -33,6 +33,11 @@ TEST_F(Life, SheIsSeenAtTheStartBeforeTheFirstTapAndSetsOffFromThere) {
     EXPECT_EQ(figure.GetTransform().Position(), Heroine().Position());
 }
 
+TEST_F(Life, AFirstAppearancePastACheckpointOffersNoContinue) {
+    Enter("ground -10 300 0\nstart 0\ntree 20\nspawn 40\nend 290");
+    Play("expect screens lacks OutOfLivesGUIController\nexpect x > 40\nexpect deaths == 0");
+}
+
 TEST_F(Life, ABrushWithDarknessShowsForAWhileAndLeavesNoStain) {
     Enter("ground -10 100 0\nstart 0\ndarkness 8\nend 90", Beginner);
     const RendererGroup& figure = *Heroine().animController->GetComponent<RendererGroup>();

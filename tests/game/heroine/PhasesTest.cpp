@@ -1,3 +1,4 @@
+#include "engine/audio/AudioListener.h"
 #include "game/elements/DestroyableDarkness.h"
 #include "game/elements/EndPoint.h"
 #include "game/elements/TreeOfLight.h"
@@ -39,6 +40,17 @@ TEST_F(Phases, ReversalTurnsHerAndTheCameraUntilTheRespawn) {
     Play("until vx > 3.4 2");
 }
 
+TEST_F(Phases, LeftAndRightOfTheSoundFollowThePictureAndNotHer) {
+    Enter(Plain);
+    const Transform& ears = Heroine().GetSceneObject().GetComponentInChildren<AudioListener>()->GetTransform();
+    PlayerController::SetPlayerDirectionReversed(true);
+    EXPECT_GT(ears.Right().x, 0.99f);
+    EventQueue::NotifyOnCameraInverted(true);
+    EXPECT_LT(ears.Right().x, -0.99f);
+    PlayerController::SetPlayerDirectionReversed(false);
+    EXPECT_LT(ears.Right().x, -0.99f);
+}
+
 TEST_F(Phases, MirroredCameraShowsHerOnTheRight) {
     Enter(Plain);
     const float plain = ScreenX();
@@ -55,6 +67,36 @@ TEST_F(Phases, ChaseSpeedsHerUpAndShowsWhatIsBehind) {
     Heroine().SetBossPhase(false);
     Play("wait 4\nexpect vx < 3.6");
     EXPECT_LT(ScreenX(), 0.3f);
+}
+
+TEST_F(Phases, ARespawnPlacesTheViewWithTheLookAheadItHadAndGlidesToTheUsualOne) {
+    Enter(Plain);
+    const Transform& camera = View().GetTransform();
+    const auto lookAhead = [&camera] { return camera.Position().x - Heroine().Position().x - View().Aspect(); };
+    Heroine().SetBossPhase(true);
+    Play("wait 4");
+    const float chase = CameraController::GetXModifier();
+    ASSERT_LT(chase, 0);
+
+    Restart();
+    EXPECT_NEAR(lookAhead(), chase, 0.1f);
+    EXPECT_EQ(CameraController::GetXModifier(), CameraController::DefaultXModifier);
+    Play("wait 0.5");
+    EXPECT_GT(lookAhead(), chase + 1);
+}
+
+TEST_F(Phases, TheViewLeavesRoomAboveHerOnlyWhileSheStandsOnTheGround) {
+    Load(Plain);
+    const Transform& camera = View().GetTransform();
+    const auto headroom = [&camera] { return camera.Position().y - Heroine().Position().y; };
+    Play("wait 0.5");
+    EXPECT_NEAR(headroom(), 0, 0.01f) << "she floats at the start";
+    EXPECT_EQ(View().OrthographicSize, 5) << "never narrower than 5, from the first picture on";
+
+    Play("click Start\nuntil landed == true 3\nwait 2");
+    EXPECT_NEAR(headroom(), 1.2f, 0.02f);
+    Restart();
+    EXPECT_NEAR(headroom(), 1.2f, 0.02f) << "she stood when she died";
 }
 
 TEST_F(Phases, PoisonTurnsTheViewOverAndARespawnRightsItAtOnce) {

@@ -1,6 +1,7 @@
 #include "drive/GameState.h"
 #include "drive/Script.h"
 #include "engine/graphics/Camera.h"
+#include "engine/physics/Physics3D.h"
 #include "engine/scene/Scenes.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/StarSystemGUI.h"
@@ -122,6 +123,40 @@ TEST_F(MainMenu, OnlyAShortTapOnThePlanetPicksAGate) {
     driver.Wait(0.1);
     EXPECT_FALSE(HasStarted()) << "released over a screen";
 }
+
+/// Where a second tap on the selected level lands, and what the menu logs for it.
+struct SecondTap {
+    bool OnMarker;
+    std::string_view Logged;
+};
+
+class MainMenuStart : public MainMenu, public testing::WithParamInterface<SecondTap> {};
+
+TEST_P(MainMenuStart, TheSelectedGateAndItsMarkerEachStartTheLevel) {
+    Open(4);
+    std::vector<std::string> logged;
+    Log::SetSink([&logged](Log::Severity, std::string_view line) { logged.emplace_back(line); });
+
+    const Transform& marker = The<MainMenuController>().playButton->GetTransform();
+    // The gate's lower half, which the marker above it does not cover.
+    const Transform& gate = *MainMenuController::GetGates()[5];
+    const Vector3 target =
+        GetParam().OnMarker ? MainMenuController::CenterOf(marker) : gate.TransformPoint(Vector3(0, -0.3f, -0.35f));
+    const Vector2 point = Camera::Main()->WorldToScreenPoint(target);
+    const RaycastHit3D hit = Physics3D::Raycast(Camera::Main()->ScreenPointToRay(point));
+    ASSERT_TRUE(hit);
+    ASSERT_EQ(&hit.Collider->GetTransform(), GetParam().OnMarker ? &marker : &gate);
+
+    driver.Tap(point);
+    Log::SetSink({});
+    EXPECT_TRUE(HasStarted());
+    EXPECT_THAT(logged, testing::Contains(GetParam().Logged));
+    EXPECT_THAT(logged, testing::Not(testing::Contains(GetParam().OnMarker ? "StartLevel" : "StartLevelButton")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, MainMenuStart,
+                         testing::Values(SecondTap{true, "StartLevelButton"}, SecondTap{false, "StartLevel"}),
+                         [](const auto& info) { return info.param.OnMarker ? "OnTheMarker" : "OnTheGate"; });
 
 TEST_F(MainMenu, StarLabelsFollowTheirGatesAndFadeWithDistance) {
     Open(9);

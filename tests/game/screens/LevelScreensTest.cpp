@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "drive/Script.h"
 
 #include "framework/content/audio/AudioManager.h"
 #include "game/save/ServerConfig.h"
@@ -7,6 +8,7 @@
 #include "game/screens/CounterTexts.h"
 #include "game/screens/IngameGUIController.h"
 #include "game/screens/OptionsController.h"
+#include "game/screens/ShowTapAlertGUIController.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,26 @@ TEST_F(LevelScreens, TheLightCounterWaitsForTheFlyingOrb) {
         EXPECT_EQ(counter.GetText(), total);
     }
     EXPECT_LT(hud.LightImage->AnchoredPosition().x, iconX);
+}
+
+TEST_F(LevelScreens, TheTapAlertPulsesEachTimeThatItShows) {
+    ASSERT_TRUE(player.Click("Start"));
+    for (int showing = 1; showing <= 2; ++showing) {
+        Drive::RunScript(player, "until screens has ShowTapAlertGUIController 30");
+        const Transform& pulse = ShowTapAlertGUIController::currentGUI->image->GetTransform();
+        float smallest = Infinity;
+        float largest = 0;
+        // Time enough for a whole swing, at the template's pace.
+        for (int frame = 0; frame < 90; ++frame) {
+            player.Step();
+            smallest = std::min(smallest, pulse.LocalScale().x);
+            largest = std::max(largest, pulse.LocalScale().x);
+        }
+        EXPECT_NEAR(smallest, 0.7f, 0.01f) << "showing " << showing;
+        EXPECT_NEAR(largest, 1.3f, 0.01f) << "showing " << showing;
+        ASSERT_TRUE(player.Click("Jump"));
+        Drive::RunScript(player, "until screens lacks ShowTapAlertGUIController 2");
+    }
 }
 
 TEST_F(LevelScreens, OptionsTakeEffectAtOnce) {
