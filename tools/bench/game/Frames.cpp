@@ -16,8 +16,9 @@ namespace {
 
 /// Half of the planet is lit then, and half still dark.
 constexpr int MenuLevel = 13;
-/// Of what this machine charges for an empty frame, the share that our own update and batching may add to it.
-constexpr double OwnShareOfEmptyFrame = 0.25;
+/// Our own update and batching may cost what this machine charges for painting this share of the screen. An empty
+/// frame is no measure for it: its cost moves with the load on the machine, and the cost of fill hardly does.
+constexpr double OwnShareOfScreen = 1.0 / 16;
 
 /// Times are seconds a frame.
 struct Pace {
@@ -116,11 +117,10 @@ double InMilliseconds(double seconds) {
 }
 
 /// The budgets for processor time are those of this machine's renderer, which charges for fill far more than for
-/// anything else: a frame may cost what an empty frame does with the most fill that a level may have on top, and our
-/// own part of it a share of an empty frame.
+/// anything else: a frame may cost what an empty frame does with the most fill that a level may have on top.
 void Print(const Pace& pace, const Scale& scale) {
     const double allThreads = InMilliseconds(scale.EmptyFrame + MostFill * scale.ScreenOfFill);
-    const double own = InMilliseconds(OwnShareOfEmptyFrame * scale.EmptyFrame);
+    const double own = InMilliseconds(OwnShareOfScreen * scale.ScreenOfFill);
     PrintFigure("frames a second", std::round(pace.FramesPerSecond), "", Budget::AtLeast(60));
     PrintFigure("99 in 100 frames are done within", pace.SlowFrame * Milliseconds, "ms", Budget::AtMost(16.7));
     PrintFigure("processor time a frame, all threads", pace.AllThreads * Milliseconds, "ms",
