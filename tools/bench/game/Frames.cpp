@@ -17,7 +17,7 @@ namespace {
 /// Half of the planet is lit then, and half still dark.
 constexpr int MenuLevel = 13;
 /// Our own update and batching may cost what this machine charges for painting this share of the screen. An empty
-/// frame is no measure for it: its cost moves with the load on the machine, and the cost of fill hardly does.
+/// frame is no measure for it: what that costs moves with the load on the machine far more than fill does.
 constexpr double OwnShareOfScreen = 1.0 / 16;
 
 /// Times are seconds a frame.
