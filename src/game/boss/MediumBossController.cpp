@@ -166,6 +166,8 @@ void MediumBossController::DelayedRunAnimation() {
 }
 
 void MediumBossController::Jump() {
+    if (!shouldTriggerAttack) return;
+
     animController->StartAnimation(Anim::JumpingState);
     movementC.Jump();
 }

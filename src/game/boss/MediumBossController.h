@@ -29,7 +29,7 @@ public:
     /// Shows it at `InitialPosition` and sets it running.
     void StartBossFight();
 
-    // It does not attack while the heroine is dead.
+    // Each, the jump too, is ignored while the heroine is dead.
     void AttackThrowDarkness();
     void AttackLeftArm();
     void AttackRightArm();

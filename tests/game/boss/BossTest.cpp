@@ -108,10 +108,21 @@ TEST_F(Chase, TheExitTriggerDoesNothingInALevelWithoutABoss) {
 }
 
 TEST_F(Chase, ItDoesNotAttackTheDead) {
+    using enum MediumBossBehaviourModifier::ModifyOptions;
     Begin();
     Heroine().OnGameRestarted(/*needKill*/ true);
-    Boss().AttackThrowDarkness();
+    auto& zone = SceneObject::Create("Zone").AddComponent<MediumBossBehaviourModifier>();
+    zone.FloatValue = 12;
+    for (const auto option : {AttackThrowDarkness, Jump}) {
+        zone.SelectedModifyOption = static_cast<int>(option);
+        zone.OnMediumBossTriggerEnter(Boss());
+    }
+
+    // Still there, before her respawn hides it.
+    Play("wait 0.1");
+    ASSERT_TRUE(Boss().IsActiveAndEnabled());
     EXPECT_EQ(Count<MediumBossDarknessThrowOrb>(), 0);
+    EXPECT_LT(Boss().Body().Velocity().y, 1);
 }
 
 TEST_F(Chase, TheHomingOrbFindsHerAndLeavesDarkness) {

@@ -9,6 +9,8 @@ inline constexpr double Milliseconds = 1000;
 inline constexpr double BytesInMegabyte = 1024 * 1024;
 /// Frames drawn before a measurement, in which pages are uploaded and shaders compiled.
 inline constexpr int WarmUpFrames = 20;
+/// The most fill that any frame of a level may have, in screens.
+inline constexpr double MostFill = 5;
 
 // Seconds since some fixed moment.
 

@@ -1,5 +1,6 @@
 #include "bench/game/Figures.h"
 #include "bench/game/Processes.h"
+#include "bench/game/Scale.h"
 #include "bench/game/Sections.h"
 #include "bench/game/Survey.h"
 #include "bench/game/WindowedGame.h"
@@ -15,6 +16,9 @@ namespace {
 
 /// Half of the planet is lit then, and half still dark.
 constexpr int MenuLevel = 13;
+/// Our own update and batching may cost what this machine charges for painting this share of the screen. An empty
+/// frame is no measure for it: what that costs moves with the load on the machine far more than fill does.
+constexpr double OwnShareOfScreen = 1.0 / 16;
 
 /// Times are seconds a frame.
 struct Pace {
@@ -107,12 +111,22 @@ Pace TimeMenu() {
     return timer.Result();
 }
 
-void Print(const Pace& pace) {
+/// Milliseconds, to the hundredth that they are printed with.
+double InMilliseconds(double seconds) {
+    return std::round(seconds * Milliseconds * 100) / 100;
+}
+
+/// The budgets for processor time are those of this machine's renderer, which charges for fill far more than for
+/// anything else: a frame may cost what an empty frame does with the most fill that a level may have on top.
+void Print(const Pace& pace, const Scale& scale) {
+    const double allThreads = InMilliseconds(scale.EmptyFrame + MostFill * scale.ScreenOfFill);
+    const double own = InMilliseconds(OwnShareOfScreen * scale.ScreenOfFill);
     PrintFigure("frames a second", std::round(pace.FramesPerSecond), "", Budget::AtLeast(60));
     PrintFigure("99 in 100 frames are done within", pace.SlowFrame * Milliseconds, "ms", Budget::AtMost(16.7));
-    PrintFigure("processor time a frame, all threads", pace.AllThreads * Milliseconds, "ms", Budget::AtMost(37));
+    PrintFigure("processor time a frame, all threads", pace.AllThreads * Milliseconds, "ms",
+                Budget::AtMost(allThreads));
     PrintFigure("of that, the main thread with the OpenGL driver", pace.MainThread * Milliseconds, "ms");
-    PrintFigure("of that, our own update and batching", pace.Own * Milliseconds, "ms", Budget::AtMost(0.5));
+    PrintFigure("of that, our own update and batching", pace.Own * Milliseconds, "ms", Budget::AtMost(own));
     PrintFigure("fill of the last frame", pace.LastFrame.Fill, "screens");
     PrintFigure("triangles of the last frame", pace.LastFrame.Triangles, "");
 }
@@ -122,10 +136,11 @@ void Print(const Pace& pace) {
 void MeasureFrames() {
     const LevelCost heaviest = std::ranges::max(SurveyLevels(), {}, &LevelCost::StretchFill);
     const VirtualDisplay display;
+    const Scale& scale = MachineScale();
     PrintHeading(Format("The heaviest stretch of any level (level {0}), in a window", heaviest.Level));
-    Print(Apart([&heaviest] { return TimeLevel(heaviest); }));
+    Print(Apart([&heaviest] { return TimeLevel(heaviest); }), scale);
     PrintHeading("The menu, in a window");
-    Print(Apart(TimeMenu));
+    Print(Apart(TimeMenu), scale);
 }
 
 } // namespace Sylva::Bench

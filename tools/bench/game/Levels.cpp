@@ -61,7 +61,7 @@ void MeasureLevels() {
     const std::vector<LevelCost>& levels = SurveyLevels();
     PrintTable(levels);
     PrintWorst("longest build", &LevelCost::BuildTime, Milliseconds, "ms", 30);
-    PrintWorst("most fill", &LevelCost::Fill, 1, "screens", 5);
+    PrintWorst("most fill", &LevelCost::Fill, 1, "screens", MostFill);
     PrintWorst("most draw calls", &LevelCost::DrawCalls, 1, "", 40);
     PrintWorst("most allocations in all steady frames", &LevelCost::Allocations, 1, "", 0);
 

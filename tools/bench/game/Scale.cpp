@@ -1,8 +1,11 @@
+#include "bench/game/Scale.h"
+
 #include "bench/game/Figures.h"
 #include "bench/game/Processes.h"
 #include "bench/game/Sections.h"
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
+#include "engine/base/Lasting.h"
 #include "engine/graphics/Overlay.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -16,15 +19,6 @@ constexpr int Layers = 3;
 /// About as many texels as a level's sky has, so that the picture is stretched a little, as the sky is.
 constexpr int PictureWidth = 1024;
 constexpr int PictureHeight = 576;
-
-struct Scale {
-    /// Processor seconds a frame, over all threads.
-    double EmptyFrame = 0;
-    /// What each screen of fill adds to that.
-    double ScreenOfFill = 0;
-    /// Resident megabytes, with the empty window.
-    double Memory = 0;
-};
 
 /// What the painter draws: this picture over the whole screen, so many times.
 const Texture* layerPicture = nullptr;
@@ -85,13 +79,21 @@ Scale MeasureWindow() {
 
 } // namespace
 
-void MeasureScale() {
-    const VirtualDisplay display;
+const Scale& MachineScale() {
+    auto& measured = Lasting<std::optional<Scale>>();
+    if (measured) return *measured;
+
     PrintHeading("This machine, for scale: an empty window of the engine's");
-    const Scale scale = Apart(MeasureWindow);
+    const Scale& scale = measured.emplace(Apart(MeasureWindow));
     PrintFigure("processor time an empty frame, all threads", scale.EmptyFrame * Milliseconds, "ms");
     PrintFigure("of a screen of blended, textured fill on top", scale.ScreenOfFill * Milliseconds, "ms");
     PrintFigure("resident memory", scale.Memory, "MB");
+    return scale;
+}
+
+void MeasureScale() {
+    const VirtualDisplay display;
+    MachineScale();
 }
 
 } // namespace Sylva::Bench
