@@ -195,12 +195,14 @@ Routine AudioSourceComp::WatchForEnd(Ref<AudioSourceComp> player, StopAction act
     RunOnce(*action);
 }
 
+// The item is held without an owner: it is the stand-in's own and goes with it.
+AudioPlayerRef::Access::StandIn::StandIn()
+    : AudioSourceComp(std::shared_ptr<AudioItem>(std::shared_ptr<AudioItem>(), &ownItem)) {
+    Expire();
+}
+
 AudioPlayerRef::Access::Access(AudioSourceComp* player) : player(player) {
-    /// Belongs to no object, and so can never have a source.
-    struct DeadPlayer final : AudioSourceComp {
-        DeadPlayer() { Expire(); }
-    };
-    if (!player) this->player = (standIn = std::make_unique<DeadPlayer>()).get();
+    if (!player) this->player = &standIn.emplace();
 }
 
 void AudioSourceCompExtension::Stop(AudioPlayerRef comp) {

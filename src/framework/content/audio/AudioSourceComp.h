@@ -4,6 +4,9 @@
 #include "framework/content/audio/AudioItem.h"
 #include "framework/runtime/callbackmanager/CallbackBehaviour.h"
 
+#include <memory>
+#include <optional>
+
 namespace Zeph {
 
 /// One pooled sound player. It works out its source's volume and runs its fades, on unscaled time.
@@ -14,6 +17,8 @@ public:
     static void Describe(Fields<AudioSourceComp>& fields);
 
     enum { MID_UPDATE_VOLUME, MID_INTERNAL_STOP, MID_PAUSE };
+
+    AudioSourceComp() = default;
 
     float volume() const { return Read(&AudioSource::Volume); }
     /// The master volume is multiplied in.
@@ -84,6 +89,10 @@ public:
     std::shared_ptr<AudioItem> item = std::make_shared<AudioItem>();
     Token UpdateVolumeToken{this};
 
+protected:
+    /// For a player that brings its own item.
+    explicit AudioSourceComp(std::shared_ptr<AudioItem> ownItem) : item(std::move(ownItem)) {}
+
 private:
     /// Shared with the routine that waits, which may outlive the player.
     using StopAction = std::shared_ptr<std::function<void()>>;
@@ -122,10 +131,19 @@ public:
     class Access {
     public:
         explicit Access(AudioSourceComp* player);
+        Access(const Access&) = delete;
+        Access& operator=(const Access&) = delete;
         AudioSourceComp* operator->() const { return player; }
 
     private:
-        std::unique_ptr<AudioSourceComp> standIn;
+        /// Belongs to no object, and so can never have a source. It is made in place, item and all, because a dead
+        /// reference may be called in any frame, and a steady frame allocates nothing.
+        struct StandIn final : AudioSourceComp {
+            StandIn();
+            AudioItem ownItem;
+        };
+
+        std::optional<StandIn> standIn;
         AudioSourceComp* player;
     };
 

@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/content/audio/AudioManagerPlayer.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 #include "support/Listening.h"
 
@@ -69,6 +70,8 @@ TEST_F(AudioManagerTest, ADeadPlayerIgnoresEveryCallAndIsReplacedInPlace) {
     player->item = AudioManager::FindItem("music");
     EXPECT_FALSE(AudioPlayerRef()->disableOverlay) << "each dead player is a stand-in of its own";
     EXPECT_EQ(AudioPlayerRef()->item->Type, AudioItem::SoundType::SoundEffect);
+    EXPECT_EQ(AllocationsDuring([&] { player->SetVolume(player->volume() + player->item->Volume); }), 0)
+        << "a dead player may be called in a steady frame";
 
     const AudioPlayerRef next = AudioManager::PlaySound("jingle");
     EXPECT_TRUE(next->isPlaying());
