@@ -2,7 +2,10 @@
 
 #include "engine/base/Math.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +35,19 @@ requires std::is_integral_v<T> || std::is_enum_v<T> std::string ToText(T value) 
     } else {
         return std::to_string(value);
     }
+}
+
+/// The number that the whole text spells, read as the platform's parse reads it: white space may stand around it, and
+/// the locale plays no part. None for any other text.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
+    text.remove_prefix(std::min(text.find_first_not_of(WhiteSpace), text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(WhiteSpace) + 1));
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
 }
 
 /// Puts texts[n] in the place of each "{n}". "{{" and "}}" give one brace; any other brace stays as it is.

@@ -23,7 +23,6 @@
 #include "game/tables/LoadingHandlerGenerated.h"
 #include "game/tables/SylvaPathHelper.h"
 
-#include <charconv>
 #include <optional>
 
 namespace Sylva {
@@ -35,17 +34,6 @@ using namespace LoadingHandlerGenerated;
 constexpr int LevelsBeforeRating = 5;
 /// In the project's library folder, where a level editor notes the number of the level that it has open.
 constexpr const char* MapEditorInfoFile = "/MapEditorInfo.txt";
-
-/// The number alone, which an editor may have followed with a line break.
-std::optional<int> ReadLevelNumber(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(Blanks);
-    text = first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(Blanks) + 1 - first);
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
 
 void ScheduleReminders() {
     using namespace LanguageManagerGenerated;
@@ -142,7 +130,8 @@ void AppController::StartOnGameScene() {
     const std::string path = PathHelper::LibraryDir() + MapEditorInfoFile;
     std::optional<int> level;
     try {
-        level = ReadLevelNumber(FileHelper::ReadAllText(path));
+        // An editor may have followed the number with a line break.
+        level = ParseNumber<int>(FileHelper::ReadAllText(path));
         if (!level) ZephLogger::LogError(path + " holds no level number.");
     } catch (const std::exception& exception) {
         ZephLogger::LogError(Format("The level editor's note cannot be read. {0}", exception.what()));

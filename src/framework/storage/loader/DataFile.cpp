@@ -6,8 +6,6 @@
 #include "framework/utilities/files/FileHelper.h"
 #include "framework/utilities/files/PathHelper.h"
 
-#include <filesystem>
-
 namespace Zeph {
 namespace {
 
@@ -31,9 +29,8 @@ DataFile::DataFile(std::string_view typeName, std::string_view identifier)
                                   SERIALIZED_FILENAME_WITHEXTENSION) {}
 
 const std::string& DataFile::OverrideToWrite() const {
-    // Should the folder fail to appear, it is the write that reports it.
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(SERIALIZED_PERSISTENT_FILENAME).parent_path(), ignored);
+    // The override lies in the documents folder, which asking for it makes.
+    PathHelper::Documents();
     return SERIALIZED_PERSISTENT_FILENAME;
 }
 

@@ -5,7 +5,6 @@
 #include "framework/storage/xjson/MapperNumbers.h"
 #include "framework/utilities/text/DateTime.h"
 
-#include <charconv>
 #include <ctime>
 #include <utility>
 
@@ -24,19 +23,11 @@ Importer Numeric() {
     });
 }
 
-/// Tabs, line breaks and spaces may stand around the number.
+/// White space may stand around the number.
 template <class Number>
 Number Parse(const std::string& text) {
-    constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
-    std::string_view digits = text;
-    digits.remove_prefix(std::min(digits.find_first_not_of(WhiteSpace), digits.size()));
-    digits.remove_suffix(digits.size() - (digits.find_last_not_of(WhiteSpace) + 1));
-    Number number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        throw JsonException("'" + text + "' is not a number");
-    }
-    return number;
+    if (const std::optional<Number> number = ParseNumber<Number>(text)) return *number;
+    throw JsonException("'" + text + "' is not a number");
 }
 
 Decimal WholeDecimal(std::int64_t number) {
