@@ -31,8 +31,20 @@ struct Circle : Shape {
 
 struct Square : Shape {};
 
+/// Its own field has the header of the block that it travels in inside its base.
+struct Label : Shape {
+    static constexpr std::string_view TypeName = "Label";
+    static void Describe(Fields<Label>& fields) {
+        fields.Inherit<Shape>();
+        fields.Add("Text", &Label::Text).Tag(10);
+    }
+
+    std::optional<std::string> Text;
+};
+
 void Shape::Describe(Fields<Shape>& fields) {
     fields.Mark(BSInclude::Of<Shape, Circle>(9));
+    fields.Mark(BSInclude::Of<Shape, Label>(10));
     fields.Add("Id", &Shape::Id).Tag(1).Add("Next", &Shape::Next).Tag(2);
 }
 
@@ -171,6 +183,44 @@ TEST_F(ByteSerializerTest, IncludedTypesTravelInsideTheirBase) {
             EXPECT_EQ(part->Id, 2);
             EXPECT_EQ(dynamic_cast<const Circle&>(*part).Radius, 3);
         }
+    }
+}
+
+TEST_F(ByteSerializerTest, AnIncludedTypeReadsItsOwnFieldsAloneOrRefusesThem) {
+    ByteSerializer::Register<Circle, Label>();
+    const std::shared_ptr<Circle> own = serializer.DeserializeObject<Circle>(Hex("08 03"));
+    EXPECT_EQ(own->Radius, 3);
+    EXPECT_EQ(own->Id, 0);
+
+    // Whole or alone, a label's stream starts with the same header.
+    Label label;
+    label.Id = 4;
+    label.Text = "abc";
+    const Bytes whole = serializer.SerializeObject(label);
+    EXPECT_EQ(whole, Hex("52 05 52 03 61 62 63 08 04"));
+    EXPECT_EQ(dynamic_cast<const Label&>(*serializer.DeserializeObject<Shape>(whole)).Text, "abc");
+    EXPECT_THROW(serializer.DeserializeObject<Circle>(whole), ByteReadError) << "a label is no circle";
+    for (const Bytes& bytes : {whole, Hex("52 03 61 62 63")}) {
+        EXPECT_THROW(serializer.DeserializeObject<Label>(bytes), ByteReadError);
+        AnyRecord result;
+        EXPECT_FALSE(serializer.TryLoad(RecordTypeOf<Label>(), result, ByteView(bytes)));
+    }
+}
+
+TEST_F(ByteSerializerTest, ACopyOfARecordOfDefaultsIsANewOneOfItsType) {
+    const Tree tree;
+    const std::shared_ptr<Tree> copy = serializer.DeepClone(tree);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(ToJson(*copy), ToJson(tree));
+    EXPECT_EQ(*serializer.DeepClone(Quaternion(0, 0, 0, 0)), Quaternion(0, 0, 0, 0));
+
+    ByteSerializer::Register<Circle>();
+    const Shape shape;
+    const Circle circle;
+    for (const Shape* original : {&shape, static_cast<const Shape*>(&circle)}) {
+        const std::shared_ptr<Shape> clone = serializer.DeepClone(*original);
+        ASSERT_NE(clone, nullptr);
+        EXPECT_EQ(typeid(*clone), typeid(*original));
     }
 }
 

@@ -33,8 +33,11 @@ struct Annotated {
     int Chosen = 0, Untouched = 0, Property = 0, Plain = 0;
 };
 
-/// Writes itself as an object, and fails halfway for a negative number.
+/// Writes itself as an object, and fails halfway: for a negative number with an error, for `Odd` with something else.
 struct Fragile {
+    struct Oddity {};
+    static constexpr int Odd = 13;
+
     static constexpr std::string_view TypeName = "Fragile";
     static void Describe(Fields<Fragile>& fields) {
         fields.Mark(ExporterFunc<const void*>([](const void* value, JsonWriter& writer) {
@@ -42,6 +45,7 @@ struct Fragile {
             writer.WritePropertyName("n");
             const int number = static_cast<const Fragile*>(value)->Number;
             if (number < 0) throw std::domain_error("negative");
+            if (number == Odd) throw Oddity();
             writer.Write(number);
             writer.WriteObjectEnd();
         }));
@@ -166,6 +170,32 @@ TEST(JsonMapper, ADictionaryEntryThatFailsIsLeftOutWhole) {
     Log::SetSink({});
     EXPECT_THAT(errors, testing::Each("b Cannot be Serialized!Dictionary<String, Fragile>negative"));
     EXPECT_EQ(errors.size(), 3u);
+}
+
+TEST(JsonMapper, WhateverLeavesAnEntryAStreamStillGetsTheTextBeforeIt) {
+    using Entries = std::map<std::string, Fragile>;
+    const Log::Sink failingLog = [](Log::Severity, std::string_view) { throw Fragile::Oddity(); };
+    const std::pair<Entries, Log::Sink> cases[] = {
+        {{{"a", {1}}, {"b", {Fragile::Odd}}}, {}},
+        {{{"a", {1}}, {"b", {-1}}}, failingLog},
+    };
+    for (const auto& [entries, sink] : cases) {
+        Log::SetSink(sink);
+        std::ostringstream stream;
+        JsonWriter writer(stream);
+        EXPECT_THROW(JsonMapper::ToJson(TypeOf<Entries>(), &entries, writer), Fragile::Oddity);
+        writer.WriteObjectEnd();
+        EXPECT_EQ(stream.str(), R"({"a":{"n":1}})");
+    }
+
+    // An entry that fails inside another is taken out alone.
+    Log::SetSink([](Log::Severity, std::string_view) {});
+    const std::map<std::string, Entries> nested = {{"x", {{"a", {1}}, {"b", {-1}}}}, {"y", {}}};
+    std::ostringstream stream;
+    JsonWriter writer(stream);
+    JsonMapper::ToJson(TypeOf<std::map<std::string, Entries>>(), &nested, writer);
+    EXPECT_EQ(stream.str(), R"({"x":{"a":{"n":1}},"y":{}})");
+    Log::SetSink({});
 }
 
 TEST(JsonMapper, MapsDictionariesAndSets) {

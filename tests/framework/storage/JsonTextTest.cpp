@@ -4,6 +4,7 @@
 #include "framework/storage/xjson/PlainJson.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace Zeph::XJson {
 namespace {
@@ -122,6 +123,29 @@ TEST(JsonWriter, RefusesWhatIsNotJson) {
         };
         EXPECT_EQ(Outcome(play), expected) << calls;
     }
+}
+
+TEST(JsonWriter, TakesTextBackToAMarkThatIsNotKept) {
+    std::ostringstream stream;
+    JsonWriter writer(stream);
+    writer.PrettyPrint = true;
+    writer.WriteArrayStart();
+    writer.Write(1);
+    {
+        JsonWriter::Mark kept = writer.SetMark();
+        writer.Write(2);
+        {
+            const JsonWriter::Mark dropped = writer.SetMark();
+            writer.WriteObjectStart();
+            writer.WritePropertyName("x");
+        }
+        EXPECT_EQ(stream.str(), "\n[\n 1") << "a stream receives nothing while a mark is held";
+        EXPECT_THROW(writer.WriteArrayEnd(), JsonException) << "the array was open at the mark";
+        kept.Keep();
+    }
+    writer.Write(3);
+    writer.WriteArrayEnd();
+    EXPECT_EQ(stream.str(), "\n[\n 1,\n 2,\n 3\n]");
 }
 
 TEST(JsonData, KeepsKeyOrderAndGuardsItsKind) {

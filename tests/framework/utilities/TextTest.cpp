@@ -90,6 +90,7 @@ TEST_F(TextTest, NumbersForPlayersAreGroupedAndRoundHalvesToEven) {
         {ToCurrencyFormattedString(1234.5), "¤1,234.50"},
         {ToCurrencyFormattedString(0.125), "¤0.12"},
         {ToCurrencyFormattedString(-1234.375), "-¤1,234.38"},
+        {ToCurrencyFormattedString(-0.001), "¤0.00"},
         {ToFixedDecimal(2.5, 3), "002"},
         {ToFixedDecimal(-0.5, 2), "00"},
         {ToFixedDecimal(-13.5, 3), "-014"},

@@ -47,6 +47,15 @@ std::pair<const TypeInfo*, void*> RootOf(const TypeInfo& type, void* record) {
     return {root, record};
 }
 
+/// The include tag that the first base of an included type's line writes first for a record of that type.
+const BSInclude& OutermostIncludeOf(const TypeInfo& type) {
+    const BSInclude* outermost = IncludeOf(type);
+    while (const BSInclude* next = IncludeOf(outermost->BaseType())) {
+        outermost = next;
+    }
+    return *outermost;
+}
+
 /// The address as a `type` of a record given by that of its root part; null when it is no `type`.
 void* FromRoot(const TypeInfo& type, void* root) {
     const BSInclude* asIncluded = IncludeOf(type);
@@ -181,6 +190,26 @@ void ZeroComponents(const TypeInfo& type, void* value) {
     }
 }
 
+/// Whether a stream read as an included type holds a record whole, as its first base writes it, rather than the
+/// type's own fields alone. The base writes an include block first, under a header that the own fields, numbered
+/// apart, do not start with; where one of them does, the bytes cannot tell the two forms apart.
+bool HoldsWhole(const TypeInfo& type, const TypeInfo& root, int tag) {
+    if (Wire::CurrentWireType != WireType::Length) return false;
+    const BSInclude* include =
+        FindInclude(root, [&](const BSInclude& each) { return each.Tag == tag && &each.BaseType() == &root; });
+    if (!include) return false;
+
+    const auto sharesHeader = [&](const FieldInfo& field) {
+        return field.Tag == tag && WireTypeOf(field.Type()) == WireType::Length;
+    };
+    const auto includesUnderTag = [&](const BSInclude& each) { return each.Tag == tag && &each.BaseType() == &type; };
+    if (!std::ranges::any_of(OwnFields(type), sharesHeader) && !FindInclude(type, includesUnderTag)) return true;
+    // A block that holds some other type is no whole record of this one.
+    if (&include->Type() != &OutermostIncludeOf(type).Type()) return false;
+    throw ByteReadError("A " + std::string(type.Name) + " whose stream starts with field " + std::to_string(tag) +
+                        " may be written whole or as its own fields alone, which the bytes cannot tell");
+}
+
 class Reader {
 public:
     explicit Reader(ByteView data) : data(data) {}
@@ -292,7 +321,7 @@ private:
 } // namespace
 
 // An included type's own fields are numbered for its base's stream alone, so a whole record of one travels as its
-// first base, whose reader gives back the included type.
+// first base, whose reader gives back the included type. A stream of the type's own fields still reads as one.
 
 void ToBSArray(const TypeInfo& type, const void* record) {
     const auto [root, base] = RootOf(type, const_cast<void*>(record));
@@ -302,16 +331,24 @@ void ToBSArray(const TypeInfo& type, const void* record) {
 AnyRecord FromBSArray(const TypeInfo& type, AnyRecord record, ByteView data) {
     const int tag = Wire::ReadToken(data);
     if (tag <= 0) return record;
-    if (!record) {
-        record = type.Create();
-        if (IsValueType(type)) ZeroComponents(type, record.get());
-    }
+    if (!record) record = NewRecord(type);
     const auto [root, base] = RootOf(type, record.get());
+    if (root == &type || !HoldsWhole(type, *root, tag)) {
+        AnyRecord derived = Reader(data).ReadFields(type, record.get(), tag).Record;
+        return derived ? derived : record;
+    }
+
     const AnyRecord derived = Reader(data).ReadFields(*root, base, tag).Record;
     if (!derived) return record;
     void* const address = FromRoot(type, derived.get());
     if (!address) throw ByteReadError("The stream holds a record of another type");
     return AnyRecord(derived, address);
+}
+
+AnyRecord NewRecord(const TypeInfo& type) {
+    AnyRecord record = type.Create();
+    if (IsValueType(type)) ZeroComponents(type, record.get());
+    return record;
 }
 
 RuntimeType RuntimeTypeOf(const TypeInfo& type, const void* record) {

@@ -14,7 +14,11 @@ namespace Zeph::BSExtension {
 void ToBSArray(const TypeInfo& type, const void* record);
 
 /// Reads fields from the current read position into `record`, or into a new record if that is empty and there are any.
+/// A type that its base includes reads both a stream of the whole record, as that base, and one of its own fields.
 AnyRecord FromBSArray(const TypeInfo& type, AnyRecord record, ByteView data);
+
+/// A record as its constructor makes it, but for a value type, whose components are all 0.
+AnyRecord NewRecord(const TypeInfo& type);
 
 /// A record as the type that it is at run time, so far as include tags tell it.
 struct RuntimeType {

@@ -55,7 +55,10 @@ AnyRecord ByteSerializer::Clone(const void* record, const TypeInfo& type) {
     const auto [actual, address] = BSExtension::RuntimeTypeOf(type, record);
     if (!actual || !CanSerialize(*actual)) return nullptr;
     Serialize(address, *actual);
-    return BSExtension::AsBase(*actual, Deserialize(ToArray(), *actual, nullptr), type);
+    AnyRecord copy = Deserialize(ToArray(), *actual, nullptr);
+    // A record whose fields are all at their defaults has an empty stream, which reads as no record at all.
+    if (!copy) copy = BSExtension::NewRecord(*actual);
+    return BSExtension::AsBase(*actual, std::move(copy), type);
 }
 
 AnyRecord ByteSerializer::Deserialize(ByteView data, const TypeInfo& type, AnyRecord record) {

@@ -80,14 +80,13 @@ void WriteDictionary(const TypeInfo& type, const void* dictionary, JsonWriter& w
     writer.WriteObjectStart();
     type.ForEach(dictionary, [&](const void* key, const void* value) {
         const std::string name = KeyText(type.Key(), key);
-        const JsonWriter::Mark entry = writer.SetMark();
         try {
+            JsonWriter::Mark entry = writer.SetMark();
             writer.WritePropertyName(name);
             WriteValue(type.Element(), value, writer, depth + 1);
-            writer.Keep(entry);
+            entry.Keep();
         } catch (const std::exception& error) {
-            // An entry that failed halfway is taken out whole, and the others still go in.
-            writer.Rewind(entry);
+            // The mark has taken out whole an entry that failed halfway, and the others still go in.
             ZephLogger::LogError(name + " Cannot be Serialized!" + NameOf(type) + error.what());
         }
     });

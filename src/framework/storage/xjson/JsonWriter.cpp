@@ -38,8 +38,6 @@ void JsonWriter::Reset(bool escape) {
     escapeStrings = escape;
     ctx_stack.assign(1, {});
     indentation = 0; // A document that failed halfway must not shift the next one.
-    open_marks = 0;
-    held.clear();
     inst_string_builder.clear();
 }
 
@@ -80,31 +78,41 @@ void JsonWriter::WriteRaw(std::string_view json) {
 }
 
 JsonWriter::Mark JsonWriter::SetMark() {
-    Mark mark;
-    mark.length = Output().size();
-    mark.contexts = ctx_stack;
-    mark.has_reached_end = has_reached_end;
-    mark.indentation = indentation;
-    ++open_marks;
-    return mark;
+    return Mark(*this);
 }
 
-void JsonWriter::Keep(const Mark&) {
-    LetGo();
+JsonWriter::Mark::Mark(JsonWriter& writer)
+    : writer(writer), outer(writer.innermost), length(writer.Output().size()), depth(writer.ctx_stack.size()),
+      top(writer.ctx_stack.back()), has_reached_end(writer.has_reached_end), indentation(writer.indentation) {
+    writer.innermost = this;
 }
 
-void JsonWriter::Rewind(const Mark& mark) {
-    Output().resize(mark.length);
-    ctx_stack = mark.contexts;
-    has_reached_end = mark.has_reached_end;
-    indentation = mark.indentation;
-    LetGo();
+JsonWriter::Mark::~Mark() {
+    if (!isHeld) return;
+    writer.Output().resize(length);
+    writer.ctx_stack.resize(depth);
+    writer.ctx_stack.back() = top;
+    writer.has_reached_end = has_reached_end;
+    writer.indentation = indentation;
+    try {
+        writer.Release(*this);
+    } catch (...) {
+        // A stream that fails keeps its own failure state, and a destructor may throw nothing.
+    }
 }
 
-void JsonWriter::LetGo() {
-    if (--open_marks > 0 || !stream) return;
-    *stream << held;
-    held.clear();
+void JsonWriter::Mark::Keep() {
+    writer.Release(*this);
+}
+
+void JsonWriter::Release(Mark& mark) {
+    mark.isHeld = false;
+    innermost = mark.outer;
+    if (innermost || !stream) return;
+    // What the stream is handed is no longer held, even if the stream fails.
+    std::string text;
+    text.swap(held);
+    *stream << text;
 }
 
 void JsonWriter::Write(std::string_view text) {
@@ -188,6 +196,10 @@ void JsonWriter::Open(std::string_view bracket, WriterContext context) {
 }
 
 void JsonWriter::Close(std::string_view bracket, Condition condition) {
+    // Only the top of the containers open at a mark is kept, so none of them may close before it goes.
+    if (innermost && ctx_stack.size() > 1 && ctx_stack.size() <= innermost->depth) {
+        throw JsonException("Can't close here what was open at the mark");
+    }
     DoValidation(condition);
     PutNewline(false);
     if (ctx_stack.size() > 1) ctx_stack.pop_back();
@@ -246,7 +258,7 @@ void JsonWriter::PutString(std::string_view text) {
 }
 
 void JsonWriter::Emit(std::string_view text) {
-    if (stream && open_marks == 0) {
+    if (stream && !innermost) {
         *stream << text;
     } else {
         Output() += text;

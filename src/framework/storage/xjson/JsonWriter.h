@@ -20,7 +20,8 @@ public:
     explicit JsonWriter(std::string& buffer);
     explicit JsonWriter(std::ostream& writer);
 
-    /// Starts a new document. With `escape`, the quotes around strings are escaped, for embedding in a literal.
+    /// Starts a new document, once the old one holds no mark. With `escape`, the quotes around strings are escaped,
+    /// for embedding in a literal.
     void Reset(bool escape);
 
     /// The text so far; empty when the writer writes into a caller's buffer or stream.
@@ -55,15 +56,11 @@ public:
     /// Writes text that is already JSON as one value.
     void WriteRaw(std::string_view json);
 
-    /// Where the text stood at `SetMark`.
+    /// A place in the text that what is written after it can be taken back to.
     class Mark;
-    /// Until the mark is let go, a caller's stream receives nothing, so that what follows can still be taken back.
-    /// Marks are let go in the opposite order from the one they were set in.
-    Mark SetMark();
-    /// Lets the mark go and keeps what was written since.
-    void Keep(const Mark& mark);
-    /// Lets the mark go and takes back all that was written since.
-    void Rewind(const Mark& mark);
+    /// Until the mark goes, a caller's stream receives nothing, so that what follows can still be taken back. What is
+    /// written meanwhile stays inside the container that was open at the mark.
+    [[nodiscard]] Mark SetMark();
 
     /// The spaces added per level of nesting in pretty mode.
     int IndentValue() const { return indent_value; }
@@ -94,7 +91,7 @@ private:
     void PutString(std::string_view text);
     void Emit(std::string_view text);
     std::string& Output();
-    void LetGo();
+    void Release(Mark& mark);
 
     std::string inst_string_builder;
     std::string* buffer = nullptr;
@@ -105,16 +102,34 @@ private:
     bool escapeStrings = false;
     int indent_value = 1;
     int indentation = 0;
-    int open_marks = 0;
+    /// The mark set last of those still held.
+    Mark* innermost = nullptr;
     /// What a caller's stream has yet to receive.
     std::string held;
 };
 
+/// Takes the text back to where it stood when it goes, unless it was kept. Marks go in the opposite order from the
+/// one they were set in, as scopes do.
 class JsonWriter::Mark {
-    friend JsonWriter;
+public:
+    Mark(const Mark&) = delete;
+    Mark& operator=(const Mark&) = delete;
+    ~Mark();
 
+    /// Keeps what was written since the mark, and lets it go.
+    void Keep();
+
+private:
+    friend JsonWriter;
+    explicit Mark(JsonWriter& writer);
+
+    JsonWriter& writer;
+    Mark* outer;
+    bool isHeld = true;
+    // The containers below the top stay as they are while the mark is held, so the top alone is kept.
     std::size_t length;
-    std::vector<WriterContext> contexts;
+    std::size_t depth;
+    WriterContext top;
     bool has_reached_end;
     int indentation;
 };

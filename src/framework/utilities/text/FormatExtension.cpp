@@ -28,15 +28,16 @@ std::string Grouped(std::string digits) {
     return digits;
 }
 
-std::string SignOf(double number) {
-    return number < 0 ? "-" : "";
+/// A number that rounds to zero shows no minus sign, however small and negative it was.
+std::string SignOf(double number, std::string_view digits) {
+    return number < 0 && !IsZero(digits) ? "-" : "";
 }
 
 } // namespace
 
 std::string ToFormattedString(double i) {
     const std::string digits = Magnitude(i, 0);
-    return IsZero(digits) ? "" : SignOf(i) + Grouped(digits);
+    return IsZero(digits) ? "" : SignOf(i, digits) + Grouped(digits);
 }
 
 std::string ToFormattedString(std::string_view i) {
@@ -52,7 +53,8 @@ std::string ToCoinFormattedString(std::string_view i) {
 }
 
 std::string ToCurrencyFormattedString(double i) {
-    return SignOf(i) + "¤" + Grouped(Magnitude(i, 2));
+    const std::string digits = Magnitude(i, 2);
+    return SignOf(i, digits) + "¤" + Grouped(digits);
 }
 
 std::string ToCurrencyFormattedString(std::string_view i) {
@@ -61,7 +63,7 @@ std::string ToCurrencyFormattedString(std::string_view i) {
 
 std::string ToFixedDecimal(double i, int dec) {
     std::string digits = Magnitude(i, 0);
-    const std::string sign = IsZero(digits) ? "" : SignOf(i);
+    const std::string sign = SignOf(i, digits);
     if (std::ssize(digits) < dec) digits.insert(0, dec - digits.size(), '0');
     return sign + digits;
 }
