@@ -102,7 +102,7 @@ JsonWriter::Mark::~Mark() {
 }
 
 void JsonWriter::Mark::Keep() {
-    writer.Release(*this);
+    if (isHeld) writer.Release(*this);
 }
 
 void JsonWriter::Release(Mark& mark) {

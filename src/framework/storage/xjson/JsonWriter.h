@@ -116,7 +116,7 @@ public:
     Mark& operator=(const Mark&) = delete;
     ~Mark();
 
-    /// Keeps what was written since the mark, and lets it go.
+    /// Keeps what was written since the mark, and lets it go. Keeping it again does nothing.
     void Keep();
 
 private:
