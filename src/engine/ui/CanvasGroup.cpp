@@ -12,26 +12,25 @@ void CanvasGroup::Describe(Fields<CanvasGroup>& fields) {
 }
 
 bool CanvasGroup::AllowInteraction(const Transform& transform) {
-    bool allowed = true;
-    bool stop = false;
-    for (const Transform* level = &transform; level && !stop; level = level->Parent()) {
-        // Every group of a level counts, switched off or not, even when one of them ends the climb.
-        level->GetSceneObject().ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
-            allowed &= group.interactable;
-            stop |= !group.interactable || group.IgnoreParentGroups;
-        });
-    }
-    return allowed;
+    return AllAbove(transform, [](const CanvasGroup& group) { return group.interactable; });
 }
 
 bool CanvasGroup::AllowRaycasts(const Transform& transform) {
-    for (const Transform* at = &transform; at; at = at->Parent()) {
-        const CanvasGroup* const group = at->GetComponent<CanvasGroup>();
-        if (!group || !group->IsEnabled()) continue;
-        if (!group->BlocksRaycasts) return false;
-        if (group->IgnoreParentGroups) break;
+    return AllAbove(transform, [](const CanvasGroup& group) { return group.BlocksRaycasts; });
+}
+
+template <class Test>
+bool CanvasGroup::AllAbove(const Transform& transform, Test passes) {
+    bool allPass = true;
+    bool isLastLevel = false;
+    for (const Transform* level = &transform; level && allPass && !isLastLevel; level = level->Parent()) {
+        level->GetSceneObject().ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (!group.IsEnabled()) return;
+            allPass &= passes(group);
+            isLastLevel |= group.IgnoreParentGroups;
+        });
     }
-    return true;
+    return allPass;
 }
 
 void CanvasGroup::SetInteractable(bool value) {

@@ -10,8 +10,11 @@ public:
     static constexpr std::string_view TypeName = "CanvasGroup";
     static void Describe(Fields<CanvasGroup>& fields);
 
-    /// Whether the groups from this object up let controls work: all of them on each level, as far as a level
-    /// with one that is not interactable or ignores the groups above it.
+    // Both ask every group that is switched on, on each level from this object up, as far as a level with one that
+    // ignores the groups above it. A group that is switched off counts for nothing, like any other component, and
+    // its alpha does not fade either.
+
+    /// Whether the groups from this object up let controls work.
     static bool AllowInteraction(const Transform& transform);
     /// Whether the groups from this object up let pointers hit it.
     static bool AllowRaycasts(const Transform& transform);
@@ -27,6 +30,9 @@ private:
     void OnEnable() override { AnnounceChange(); }
     void OnDisable() override { AnnounceChange(); }
 
+    /// Whether every group that counts from this object up passes the test.
+    template <class Test>
+    static bool AllAbove(const Transform& transform, Test passes);
     void AnnounceChange();
 
     bool interactable = true;

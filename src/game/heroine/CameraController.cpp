@@ -27,6 +27,11 @@ float HeadroomOver(const PlayerController& heroine) {
     return heroine.IsLanded() ? Headroom : 0;
 }
 
+/// How far below her origin she touches the ground that she stands on.
+float FeetDepthOf(const PlayerController& heroine) {
+    return heroine.Position().y - Ref(heroine.GetComponent<Collider2D>())->WorldBounds().Min().y;
+}
+
 /// The vertical look-ahead is the square of this share of her vertical speed.
 constexpr float LookAheadShare = 0.25f;
 constexpr float LongestLookAhead = 30;
@@ -114,8 +119,13 @@ void CameraController::OnPlayerDirectionReversed(bool isReversed) {
 }
 
 void CameraController::JumpTo(Vector2 player) {
-    const float headroom = HeadroomOver(*PlayerController::currentPlayer);
-    GetTransform().SetPosition({player.x + camXModifiedByAspect, player.y + headroom, CameraZ});
+    // Whether she stood when she died says nothing of where she comes back.
+    const RaycastHit2D ground = Physics2D::Raycast(player, {0, -1}, Infinity, {Layers::PLATFORMS_LAYERMASK});
+    restHeight.reset();
+    if (ground) restHeight = ground.Point.y + FeetDepthOf(*PlayerController::currentPlayer) + Headroom;
+    GetTransform().SetPosition({player.x + camXModifiedByAspect, restHeight.value_or(player.y), CameraZ});
+    // Nothing of the follow before, such as the speed of a fall, goes on.
+    refCurrentCamPos = Vector3(0);
 }
 
 void CameraController::OnPositionChanged(Vector3 pos) {
@@ -125,8 +135,10 @@ void CameraController::OnPositionChanged(Vector3 pos) {
     const Vector3 position = GetTransform().Position();
     const float viewWidth = 2 * OrtoSizeDefault * cam->Aspect();
     const bool isAtGate = isEndPointVisible && cachedEndGatePos.x < position.x + GateCaptureShare * viewWidth;
-    const float headroom = HeadroomOver(*PlayerController::currentPlayer);
-    const Vector3 ahead(pos.x + camXModifiedByAspect, pos.y + headroom + yOffset, CameraZ);
+    const PlayerController& heroine = *PlayerController::currentPlayer;
+    if (heroine.IsLanded()) restHeight.reset();
+    const float height = restHeight.value_or(pos.y + HeadroomOver(heroine) + yOffset);
+    const Vector3 ahead(pos.x + camXModifiedByAspect, height, CameraZ);
     GetTransform().SetPosition(Vector3Extension::SmoothDamp(
         position, isAtGate ? cachedEndGatePos : ahead, refCurrentCamPos, isAtGate ? GateSmoothTime : FollowSmoothTime));
 }
@@ -148,17 +160,19 @@ void CameraController::LookAhead(Vector2 player) {
 }
 
 void CameraController::Zoom(Vector2 player) {
+    const float size = SizeFor(player);
+    float step = Time::DeltaTime();
+    // The flower slows the game down to a crawl, and the player needs the wide view at once.
+    if (isTeleportFlowerActive && step > 0) step = Time::UnscaledDeltaTime();
+    cam->OrthographicSize =
+        Helpers::MathfHelper::SmoothDamp(cam->OrthographicSize, size, refOrtoSize, ZoomSmoothTime, Infinity, step);
+}
+
+float CameraController::SizeFor(Vector2 player) {
     const float needed = PlatformController::CurrentHeightForPlayerPos(player, ZoomRange.x, ZoomRange.y) / 2;
     CurrentCamOrtoSize = isEndPointVisible ? OrtoSizeDefault : std::max(needed, OrtoSizeDefault);
-
-    float step = Time::DeltaTime();
-    if (isTeleportFlowerActive) {
-        CurrentCamOrtoSize = std::max(CurrentCamOrtoSize, OrtoSizeTeleport);
-        // The flower slows the game down to a crawl, and the player needs the wide view at once.
-        if (step > 0) step = Time::UnscaledDeltaTime();
-    }
-    cam->OrthographicSize = Helpers::MathfHelper::SmoothDamp(cam->OrthographicSize, FitToScreen(CurrentCamOrtoSize),
-                                                             refOrtoSize, ZoomSmoothTime, Infinity, step);
+    if (isTeleportFlowerActive) CurrentCamOrtoSize = std::max(CurrentCamOrtoSize, OrtoSizeTeleport);
+    return FitToScreen(CurrentCamOrtoSize);
 }
 
 float CameraController::FitToScreen(float size) const {
@@ -208,6 +222,9 @@ void CameraController::OnPlayerRespawn(Vector3 newPlayerPos) {
     JumpTo(newPlayerPos);
     SetXModifier(DefaultXModifier);
     isEndPointVisible = false;
+    // At once as wide as the place she comes back to needs, and not as the place where she died did.
+    cam->OrthographicSize = SizeFor(newPlayerPos);
+    refOrtoSize = 0;
 
     RotateCamToken.Cancel();
     poisoned = false;

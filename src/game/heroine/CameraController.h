@@ -74,11 +74,13 @@ private:
 
     void OnCallback(int methodID, float time) override;
 
-    /// Puts the camera at once where the follow would head, without the look-ahead below or above her. The follow
-    /// goes on with the speed it had.
+    /// Puts the camera at once where it will rest while she runs on the ground below that place, and holds it there
+    /// until she stands on ground.
     void JumpTo(Vector2 player);
     void LookAhead(Vector2 player);
     void Zoom(Vector2 player);
+    /// How wide the view should be with her there.
+    float SizeFor(Vector2 player);
     float FitToScreen(float size) const;
     void RotateCam(float progress);
     void Tilt(float share);
@@ -94,6 +96,8 @@ private:
     float camXModifiedByAspect = 0;
     /// How far above or below her it looks.
     float yOffset = 0;
+    /// The height it holds from a respawn until she lands; none over no ground.
+    std::optional<float> restHeight;
     /// The last probe for ground, and what it found.
     Vector2 CastDirection{0, -1};
     RaycastHit2D rayinfo;

@@ -3,6 +3,7 @@
 #include "engine/graphics/FrameCost.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/text/GlyphAtlas.h"
@@ -117,6 +118,33 @@ TEST_F(Canvases, DrawsInOrderThroughMasksGroupsAndFills) {
     EXPECT_EQ(picture.At(275, 40).r, 255);
     EXPECT_EQ(picture.At(285, 40).r, 0) << "past the fill";
     EXPECT_EQ(picture.At(200, 100), (Color32{0, 255, 0, 255})) << "the capital is centred";
+}
+
+TEST_F(Canvases, GroupsTakeControlsOutOfReachOnlyWhileTheyAreSwitchedOn) {
+    const std::string closed = R"("interactable": false, "blocksRaycasts": false)";
+    // Each case is a control under a parent: the groups of the parent, then the control's own.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"("CanvasGroup": {)" + closed + "}", ""},
+        {R"("CanvasGroup": {"enabled": false, )" + closed + "}", ""},
+        {R"("CanvasGroup": {)" + closed + "}", R"("CanvasGroup": {"ignoreParentGroups": true},)"},
+        {R"("CanvasGroup": {)" + closed + "}", R"("CanvasGroup": {"enabled": false, "ignoreParentGroups": true},)"},
+        {"", R"("CanvasGroup": {}, "CanvasGroup#2": {)" + closed + "},"},
+        {"", R"("CanvasGroup": {}, "CanvasGroup#2": {"enabled": false, )" + closed + "},"},
+    };
+    const std::vector inReach{false, true, true, false, false, true};
+
+    std::string children;
+    for (const auto& [above, own] : cases) {
+        if (!children.empty()) children += ',';
+        children += R"({"components": {)" + above + R"(}, "children": [{"components": {)" + own +
+                    R"("RectTransform": {}, "Image": {}, "Button": {}}}]})";
+    }
+    Show(children);
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const Transform& control = root->GetTransform().Child(i).Child(0);
+        EXPECT_EQ(control.GetComponent<Button>()->IsInteractable(), inReach[i]) << i;
+        EXPECT_EQ(control.GetComponent<Image>()->Raycast({200, 100}), inReach[i]) << i;
+    }
 }
 
 TEST_F(Canvases, AGraphicMayOutliveItsCanvasWithinAFrame) {

@@ -26,6 +26,21 @@ protected:
     }
 
     static float ScreenX() { return View().WorldToScreenPoint(Heroine().Position()).x / Screen::DefaultWidth; }
+
+    /// Plays a script, and answers by how many pixels the top edge of ground at height 0 ranged up and down the
+    /// screen, from the picture before the script to its last.
+    float GroundEdgeRangeDuring(std::string_view script) {
+        const auto edge = [] { return View().WorldToScreenPoint({Heroine().Position().x, 0, 0}).y; };
+        float lowest = edge();
+        float highest = lowest;
+        driver->AfterFrame = [&] {
+            lowest = std::min(lowest, edge());
+            highest = std::max(highest, edge());
+        };
+        Play(script);
+        driver->AfterFrame = nullptr;
+        return highest - lowest;
+    }
 };
 
 TEST_F(Phases, ReversalTurnsHerAndTheCameraUntilTheRespawn) {
@@ -90,13 +105,36 @@ TEST_F(Phases, TheViewLeavesRoomAboveHerOnlyWhileSheStandsOnTheGround) {
     const Transform& camera = View().GetTransform();
     const auto headroom = [&camera] { return camera.Position().y - Heroine().Position().y; };
     Play("wait 0.5");
-    EXPECT_NEAR(headroom(), 0, 0.01f) << "she floats at the start";
     EXPECT_EQ(View().OrthographicSize, 5) << "never narrower than 5, from the first picture on";
 
     Play("click Start\nuntil landed == true 3\nwait 2");
     EXPECT_NEAR(headroom(), 1.2f, 0.02f);
+    Play("tap\nuntil vy < 0");
+    EXPECT_LT(headroom(), 0.5f) << "at the top of a jump";
+}
+
+// The first picture, and the first after each respawn, is the one that holds while she runs on: a glide that follows
+// it shows the player a view that slides for no reason. All of this ground lies at height 0.
+TEST_F(Phases, TheViewStartsAndComesBackWhereItRestsWhileSheRuns) {
+    // A pit at 12, and another at 50 where the ground beyond widens the view.
+    Load("ground -10 12 0\nstart 0\nground 14 50 0\ntree 18\nledge 52 56 7\nground 58 90 0\nend 85");
+    // On a screen of 1366 by 768.
+    constexpr float MostPixels = 16;
+    EXPECT_LT(GroundEdgeRangeDuring("wait 0.5\nclick Start\nuntil x > 8"), MostPixels) << "from the first picture";
+
+    Play("expect landed == true");
     Restart();
-    EXPECT_NEAR(headroom(), 1.2f, 0.02f) << "she stood when she died";
+    EXPECT_LT(GroundEdgeRangeDuring("until x > 11"), MostPixels) << "after a restart as she ran";
+
+    Play("until dead == true\nuntil dead == false");
+    EXPECT_LT(GroundEdgeRangeDuring("until x > 11"), MostPixels) << "after a fall into a pit";
+
+    Play("tap\nuntil x > 47");
+    ASSERT_GT(View().OrthographicSize, 5.5f);
+    Play("until dead == true");
+    Heroine().Respawn(false, true);
+    Play("until dead == false\nexpect x == 18");
+    EXPECT_LT(GroundEdgeRangeDuring("until x > 40"), MostPixels) << "at a tree of light, after a wide view";
 }
 
 TEST_F(Phases, PoisonTurnsTheViewOverAndARespawnRightsItAtOnce) {

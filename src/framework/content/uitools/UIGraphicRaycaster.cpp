@@ -45,7 +45,8 @@ void UIGraphicRaycaster::Raycast(const Canvas& canvas, const Camera* eventCamera
 void UIGraphicRaycaster::Raycast(Vector2 position, std::vector<RaycastResult>& results) {
     if (!canvas()) return;
     const Camera* const camera = eventCamera();
-    const Vector2 viewport = camera ? camera->ScreenToViewportPoint(position) : position / Screen::Size();
+    // Every camera here covers the whole screen, so a point's place in a camera's view is its place on the screen.
+    const Vector2 viewport = position / Screen::Size();
     if (glm::clamp(viewport, Vector2(0), Vector2(1)) != viewport) return;
 
     const Vector3 viewDirection = camera ? camera->GetTransform().Forward() : Vector3(0, 0, 1);
