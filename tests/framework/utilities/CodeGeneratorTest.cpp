@@ -55,6 +55,12 @@ TEST_F(CodeGeneratorTest, MetadataIsMadeOnceAndSeesIntoContainers) {
         arguments += each->IsPrimitive() ? "primitive " : each->Namespace();
     }
     EXPECT_EQ(arguments, "primitive Garden");
+    // A description made for the loop is gone before the loop walks its arguments.
+    arguments.clear();
+    for (const TypeMetadata* each : TypeMetadata(&TypeOf<std::map<int, Fern>>()).GetGenericArguments()) {
+        arguments += each->Name() + " ";
+    }
+    EXPECT_EQ(arguments, "Int32 Garden.Bed.Fern ");
 
     using Entry = ShaderConstantGeneratorSettings::ShaderPropertyEntry;
     EXPECT_EQ(Entry{"_Color"}.GeneratedVariableName(), "_ColorId");
