@@ -8,6 +8,8 @@
 #include "framework/utilities/files/FileHelper.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
+
 namespace Zeph {
 namespace {
 
@@ -120,6 +122,10 @@ TEST_F(CodeGeneratorTest, TheStripperSearchesTheProjectsOwnSources) {
         }
         return lines;
     };
+    // The sources are those below the working folder, and a folder that holds none cannot say what is used.
+    std::filesystem::current_path(DataFolder);
+    EXPECT_THROW(idle(""), std::filesystem::filesystem_error);
+    std::filesystem::current_path(SYLVA_SOURCE_FOLDER);
     EXPECT_EQ(idle(""), "c;");
     EXPECT_EQ(idle(onlyInStripper), "b;c;");
 }
