@@ -8,6 +8,11 @@
 #include "framework/utilities/files/FileHelper.h"
 #include "support/EngineTest.h"
 
+#include "WithoutDebugInformation.h"
+
+#include <filesystem>
+#include <limits>
+
 namespace Zeph {
 namespace {
 
@@ -55,6 +60,12 @@ TEST_F(CodeGeneratorTest, MetadataIsMadeOnceAndSeesIntoContainers) {
         arguments += each->IsPrimitive() ? "primitive " : each->Namespace();
     }
     EXPECT_EQ(arguments, "primitive Garden");
+    // A description made for the loop is gone before the loop walks its arguments.
+    arguments.clear();
+    for (const TypeMetadata* each : TypeMetadata(&TypeOf<std::map<int, Fern>>()).GetGenericArguments()) {
+        arguments += each->Name() + " ";
+    }
+    EXPECT_EQ(arguments, "Int32 Garden.Bed.Fern ");
 
     using Entry = ShaderConstantGeneratorSettings::ShaderPropertyEntry;
     EXPECT_EQ(Entry{"_Color"}.GeneratedVariableName(), "_ColorId");
@@ -114,6 +125,10 @@ TEST_F(CodeGeneratorTest, TheStripperSearchesTheProjectsOwnSources) {
         }
         return lines;
     };
+    // The sources are those below the working folder, and a folder that holds none cannot say what is used.
+    std::filesystem::current_path(DataFolder);
+    EXPECT_THROW(idle(""), std::filesystem::filesystem_error);
+    std::filesystem::current_path(SYLVA_SOURCE_FOLDER);
     EXPECT_EQ(idle(""), "c;");
     EXPECT_EQ(idle(onlyInStripper), "b;c;");
 }
@@ -132,14 +147,36 @@ TEST_F(CodeGeneratorTest, DebugTimingsAreGroupedAndCallersNamed) {
                                     StartsWith("Milliseconds: Min: "), "TestBody: here", "LogMethodName"));
 }
 
+} // namespace
+
 // Each asks about the frame above its caller. Each keeps a frame of its own in an optimised build too: the compiler
-// neither merges it into its caller nor, since each has more to do after the call, turns the call into a jump.
+// neither merges it into its caller nor, since each has more to do after the call, turns the call into a jump. These
+// have external linkage and return a text, so that the compiler tags their symbols with the text's form.
+namespace Callers {
+
 [[gnu::noipa]] std::string WhoAsks() {
     return "asked by " + DebugHelper::CurrentMethodName();
 }
 
+[[gnu::noipa]] std::string TextMaker() {
+    return WhoAsks() + ".";
+}
+
+} // namespace Callers
+
+namespace {
+
 [[gnu::noipa]] std::string WhoAsksFor(DebugHelper::CallSite caller) {
     return "asked by " + DebugHelper::CurrentMethodName(2, caller);
+}
+
+// These are inlined even without optimisation, and have no frame on the machine stack.
+[[gnu::always_inline]] inline std::string AsksWhenInlined() {
+    return "asked by " + DebugHelper::CurrentMethodName();
+}
+
+[[gnu::always_inline]] inline std::string PassesOnWhenInlined() {
+    return Callers::WhoAsks() + " of an inlined call";
 }
 
 [[gnu::noipa]] void NoteSiteOfCall(std::vector<int>& sites) {
@@ -151,6 +188,10 @@ TEST_F(CodeGeneratorTest, DebugTimingsAreGroupedAndCallersNamed) {
     return 1;
 }
 
+[[gnu::always_inline]] inline void NoteFromOneInlinedSite(std::vector<int>& sites) {
+    NoteSiteOfCall(sites);
+}
+
 [[gnu::noipa]] int LogWhoAsks() {
     DebugHelper::LogMethodName(2, "logged");
     return 1;
@@ -159,28 +200,43 @@ TEST_F(CodeGeneratorTest, DebugTimingsAreGroupedAndCallersNamed) {
 TEST_F(CodeGeneratorTest, CallersAreNamedFromTheFramesAboveThem) {
     using namespace DebugHelper;
     EXPECT_EQ(CurrentMethodName(0) + " " + CurrentMethodName(1), "CurrentMethodName TestBody");
-    EXPECT_EQ(WhoAsks(), "asked by TestBody");
-    const auto fromLambda = []() __attribute__((noipa)) {
-        return "(" + WhoAsks() + ")";
-    };
-    EXPECT_EQ(fromLambda(), "(asked by <lambda>)");
-    // A call site that the stack above it does not bear out names no frame.
+    for (const int depth : {1000, std::numeric_limits<int>::max(), -1}) {
+        EXPECT_EQ(CurrentMethodName(depth), "cannot find method");
+        EXPECT_THROW(LogMethodName(depth), NullReferenceError);
+        EXPECT_THROW(GetLineNumber(depth), NullReferenceError);
+    }
+    // A call site that the stack above it does not bear out names no frame, nor does code without debug information,
+    // which cannot tell what was inlined into it.
     EXPECT_EQ(WhoAsksFor(CallSite::current()), "asked by cannot find method");
-    EXPECT_EQ(CurrentMethodName(1000), "cannot find method");
-    EXPECT_EQ(CurrentMethodName(-1), "cannot find method");
+    EXPECT_EQ(CallWithoutDebugInformation(&Callers::WhoAsks), "(asked by cannot find method)");
+    // A build without debug information knows no frame past the caller.
+    if (!SYLVA_DEBUG_INFORMATION) {
+        EXPECT_EQ(Callers::WhoAsks(), "asked by cannot find method");
+        return;
+    }
+
+    const auto fromLambda = []() __attribute__((noipa)) {
+        return "(" + Callers::WhoAsks() + ")";
+    };
+    const std::vector answers{Callers::WhoAsks(), Callers::TextMaker(), fromLambda(), AsksWhenInlined(),
+                              PassesOnWhenInlined()};
+    EXPECT_THAT(answers, ElementsAre("asked by TestBody", "asked by TextMaker.", "(asked by <lambda>)",
+                                     "asked by TestBody", "asked by PassesOnWhenInlined of an inlined call"));
     LogWhoAsks();
     EXPECT_THAT(Logged, ElementsAre("TestBody: logged"));
-    EXPECT_THROW(LogMethodName(1000), NullReferenceError);
 
+    // One key for each call site, wherever it was inlined.
     std::vector<int> sites;
     NoteFromOneSite(sites);
     NoteFromOneSite(sites);
+    NoteFromOneInlinedSite(sites);
+    NoteFromOneInlinedSite(sites);
     NoteSiteOfCall(sites);
     sites.push_back(GetLineNumber(1));
     sites.push_back(GetLineNumber(1));
     EXPECT_EQ(sites[0], sites[1]);
-    EXPECT_EQ(std::set(sites.begin(), sites.end()).size(), 4u);
-    EXPECT_THROW(GetLineNumber(1000), NullReferenceError);
+    EXPECT_EQ(sites[2], sites[3]);
+    EXPECT_EQ(std::set(sites.begin(), sites.end()).size(), 5u);
 }
 
 } // namespace

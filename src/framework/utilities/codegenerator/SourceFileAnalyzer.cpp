@@ -15,9 +15,10 @@ const std::string& FileDescriptor::FileContent() const {
 const std::vector<FileDescriptor>& SourceFiles() {
     static const std::vector<FileDescriptor> s_SourceFiles = [] {
         std::vector<FileDescriptor> found;
-        // The project's own code: the program's, and that of its tests and tools, which use it too.
+        // The project's own code: the program's, and that of its tests and tools, which use it too. A program that
+        // strips runs in the checkout, and the game does not know where one is.
         for (const std::string folder : {"src", "tests", "tools"}) {
-            for (const FileInfo& file : DirectoryHelper::GetFiles(SYLVA_SOURCE_FOLDER "/" + folder)) {
+            for (const FileInfo& file : DirectoryHelper::GetFiles(folder)) {
                 if (file.Extension == ".cpp" || file.Extension == ".h") found.emplace_back(file.FullName);
             }
         }

@@ -21,7 +21,8 @@ private:
     mutable std::optional<std::string> s_FileContent;
 };
 
-/// The .cpp and .h files of the project's own sources, as they were at the first call.
+/// The .cpp and .h files of the project's own sources below the working folder, as they were at the first call.
+/// Throws std::filesystem::filesystem_error where the working folder holds no sources, rather than find none used.
 const std::vector<FileDescriptor>& SourceFiles();
 
 /// Whether the text occurs in a file whose path does not hold the excluded one.

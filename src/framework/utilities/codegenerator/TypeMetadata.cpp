@@ -7,6 +7,7 @@ namespace {
 
 /// Type descriptions live for the whole run, so the coroutine may keep one by pointer.
 Sequence<const TypeMetadata*>::Pass Arguments(const TypeInfo* type) {
+    if (!type) throw NullReferenceError();
     for (const TypeInfo* argument : TypeExtension::GetGenericArguments(*type)) {
         co_yield &TypeMetadata::Get(*argument);
     }
@@ -145,7 +146,8 @@ const TypeMetadata& TypeMetadata::GetSecondGenericArgument() const {
 }
 
 Sequence<const TypeMetadata*> TypeMetadata::GetGenericArguments() const {
-    return Sequence<const TypeMetadata*>([this] { return Arguments(&Described()); });
+    // The sequence may outlive this description, which may be a temporary, but not the type it describes.
+    return Sequence<const TypeMetadata*>([type = type] { return Arguments(type); });
 }
 
 } // namespace Zeph

@@ -12,7 +12,7 @@ namespace Zeph {
 /// A lazy range written as a coroutine: nothing runs until a loop asks for the first value, and every loop over
 /// the same sequence starts again from the first value.
 template <class T>
-class Sequence {
+class [[nodiscard]] Sequence {
 public:
     /// One run of the coroutine that makes the values. Write the coroutine to return this, and hand a sequence
     /// something that starts it, so that each walk gets a run of its own.

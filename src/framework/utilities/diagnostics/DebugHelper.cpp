@@ -1,13 +1,16 @@
 #include "framework/utilities/diagnostics/DebugHelper.h"
 
 #include "engine/base/Errors.h"
+#include "engine/platform/CallStack.h"
 #include "framework/runtime/logging/ZephLogger.h"
 #include "framework/runtime/profiling/Stopwatch.h"
 #include "framework/utilities/collections/ListExtension.h"
-#include "framework/utilities/diagnostics/CallStack.h"
+#include "framework/utilities/diagnostics/Demangle.h"
 #include "framework/utilities/text/StringExtension.h"
 
 #include <malloc.h>
+
+#include <limits>
 
 namespace Zeph::DebugHelper {
 namespace {
@@ -36,10 +39,17 @@ void LogSummary(std::string_view unit, const std::vector<float>& values) {
 }
 
 /// "virtual void Game::Hero::Jump(float) const" and "Game::Hero::Jump(float) const" are both "Jump", and a
-/// lambda is "<lambda>" whether the compiler or a symbol table names it.
-std::string BareName(std::string_view signature) {
+/// lambda is "<lambda>" whether the compiler or the debug information names it.
+std::string BareName(std::string_view spelt) {
     constexpr std::string_view Call = "operator()";
-    signature = signature.substr(0, signature.find(" [clone"));
+    constexpr std::string_view Tag = "[abi:";
+    // The tag that a symbol carries for the form of a result, as in "TextMaker[abi:cxx11]()", is no part of the name.
+    std::string untagged(spelt.substr(0, spelt.find(" [clone")));
+    for (std::size_t tag; (tag = untagged.find(Tag)) != std::string::npos;) {
+        const std::size_t end = untagged.find(']', tag);
+        untagged.erase(tag, end == std::string::npos ? end : end + 1 - tag);
+    }
+    const std::string_view signature = untagged;
     std::size_t start = 0;
     std::size_t previous = 0;
     std::size_t end = std::string_view::npos;
@@ -79,20 +89,27 @@ struct Frame {
     std::string Site;
 };
 
+/// A linkage name reads back as the signature; a plain one, such as "f", would read back as a type.
+std::string SignatureOf(const std::string& name) {
+    return name.starts_with("_Z") ? Demangle(name.c_str()).value_or(name) : name;
+}
+
 /// Frame 0 is the function that asks, and frame 1 its caller, whose call site comes with the call. Deeper frames
-/// come from the machine stack, trusted only while its frame 1 is that same caller: an inlined call or a call
-/// turned into a jump would shift every frame above it.
+/// come from the machine stack, trusted only while its frames above this one are that same function and caller.
 [[gnu::noinline]] std::optional<Frame> FrameAt(int frame, CallSite self, CallSite caller) {
     if (frame == 0) return Frame{BareName(self.function_name()), SiteOf(self)};
     if (frame == 1) return Frame{BareName(caller.function_name()), SiteOf(caller)};
-    if (frame < 0) return {};
-    // The stack's frame 0 is this function, so the asking function's frames lie one further up.
+    // The stack's frame 0 is this function, so the asking function's frames lie one further up; and no stack is as
+    // deep as the largest int.
+    if (frame < 0 || frame == std::numeric_limits<int>::max()) return {};
     const CallStack stack = CallStack::Capture(frame + 1);
-    if (stack.Size() <= frame + 1) return {};
-    const std::optional<std::string> above = stack.Function(2);
-    const std::optional<std::string> found = stack.Function(frame + 1);
-    if (!above || BareName(*above) != BareName(caller.function_name()) || !found) return {};
-    return Frame{BareName(*found), stack.Site(frame + 1)};
+    const auto nameAt = [&](int at) { return BareName(SignatureOf(stack[at].Function)); };
+    if (stack.Size() <= frame + 1 || nameAt(1) != BareName(self.function_name()) ||
+        nameAt(2) != BareName(caller.function_name())) {
+        return {};
+    }
+    const CallStack::Frame& found = stack[frame + 1];
+    return Frame{nameAt(frame + 1), found.File + ToText(found.Line)};
 }
 
 } // namespace

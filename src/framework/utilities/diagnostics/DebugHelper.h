@@ -17,8 +17,15 @@ class SceneObject;
 ///
 /// Frame 0 of the call stack is the function asked, frame 1 its caller, frame 2 the caller's caller. The caller's own
 /// call site comes with each call as the `caller` argument; a helper that takes such an argument itself and hands it
-/// on speaks for its own caller. Deeper frames come from the machine stack and are named from the program's symbol
-/// table; a frame that the stack cannot vouch for is not known, rather than taken for another.
+/// on speaks for its own caller. Frames 0 and 1 are always known.
+///
+/// Deeper frames come from the machine stack, read through the debug information, and only while the stack bears out
+/// frames 0 and 1. Debug information gives an inlined function a frame of its own, and it describes the sanitized
+/// build, whose code is built with -g1. The release build has none, and neither have the system's libraries: their
+/// code shows no more than a symbol, which cannot say what was inlined into it, so no frame there or past it is known.
+/// A call that an optimised build turns into a jump (a tail call) leaves no frame, and that is the one frame taken for
+/// another: the function that made the call had left the stack before it, so its own caller is named in its place.
+/// The sanitized build is not optimised and makes no such jumps.
 namespace Zeph::DebugHelper {
 
 using Action = std::function<void()>;
@@ -53,8 +60,8 @@ void LogMethodName(int backFrameCount, std::string_view additionalMessage = "", 
 /// "cannot find method" for a frame that is not known.
 std::string CurrentMethodName(int backstep = 2, CallSite caller = CallSite::current());
 
-/// A key that tells call sites apart: from the file and line of frames 0 and 1, from the place in the program of
-/// deeper ones. Throws NullReferenceError for a frame that is not known.
+/// A key that tells call sites apart, from the file and line of the frame's call: one call site inlined into many
+/// places has one key. Throws NullReferenceError for a frame that is not known.
 int GetLineNumber(int stackBack = 2, CallSite caller = CallSite::current());
 
 /// Throws NullReferenceError where there is no console.

@@ -1,0 +1,154 @@
+#include "engine/platform/CallStack.h"
+
+#include <dwarf.h>
+#include <elfutils/libdwfl.h>
+#include <unistd.h>
+#include <unwind.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace Engine {
+namespace {
+
+using Frame = CallStack::Frame;
+
+/// Debug information is read from the loaded files alone. Looking for it in separate files may go out to the network,
+/// and our own code carries its debug information inside.
+int NoSeparateDebugFiles(Dwfl_Module*, void**, const char*, Dwarf_Addr, const char*, const char*, GElf_Word, char**) {
+    return -1;
+}
+
+/// The program and the libraries it had loaded at the first walk; what is loaded later has none of our code. The
+/// library checks each part of a file against the file's size, so a damaged file yields no frames rather than a read
+/// past its end.
+Dwfl* LoadedFiles() {
+    static const Dwfl_Callbacks callbacks{.find_elf = dwfl_linux_proc_find_elf, .find_debuginfo = NoSeparateDebugFiles};
+    static const std::unique_ptr<Dwfl, decltype(&dwfl_end)> files = [] {
+        std::unique_ptr<Dwfl, decltype(&dwfl_end)> listed(dwfl_begin(&callbacks), &dwfl_end);
+        if (!listed) return listed;
+        dwfl_report_begin(listed.get());
+        const bool reported = dwfl_linux_proc_report(listed.get(), getpid()) == 0;
+        dwfl_report_end(listed.get(), nullptr, nullptr);
+        if (!reported) listed.reset();
+        return listed;
+    }();
+    return files.get();
+}
+
+/// The linkage name, which spells out the classes and namespaces around the function. The debug information gives a
+/// function of internal linkage its plain name alone, and a lambda no more than "operator()", so a function that was
+/// not inlined goes by its symbol, which is its linkage name. Where it was inlined, the plain name has to do.
+const char* NameOf(Dwarf_Die& function, Dwfl_Module* file, std::uintptr_t call) {
+    // An inlined copy, or a member defined outside its class, finds its names through the declaration.
+    Dwarf_Attribute attribute;
+    if (const char* linkage = dwarf_formstring(dwarf_attr_integrate(&function, DW_AT_linkage_name, &attribute))) {
+        return linkage;
+    }
+    const char* const symbol = dwarf_tag(&function) == DW_TAG_subprogram ? dwfl_module_addrname(file, call) : nullptr;
+    return symbol ? symbol : dwarf_formstring(dwarf_attr_integrate(&function, DW_AT_name, &attribute));
+}
+
+/// Where an inlined function was called from, in the code it was inlined into.
+void MoveToCallOf(Dwarf_Die& inlined, Dwarf_Die& unit, Frame& site) {
+    Dwarf_Attribute attribute;
+    Dwarf_Word file = 0;
+    Dwarf_Word line = 0;
+    Dwarf_Files* files = nullptr;
+    const char* name = nullptr;
+    if (dwarf_formudata(dwarf_attr(&inlined, DW_AT_call_file, &attribute), &file) == 0 &&
+        dwarf_getsrcfiles(&unit, &files, nullptr) == 0) {
+        name = dwarf_filesrc(files, file, nullptr, nullptr);
+    }
+    site.File = name ? name : "";
+    site.Line =
+        dwarf_formudata(dwarf_attr(&inlined, DW_AT_call_line, &attribute), &line) == 0 ? static_cast<int>(line) : 0;
+}
+
+/// Adds the scopes below the parent that hold the address, outermost first: the function whose code it is, then each
+/// function inlined into the one before, with the blocks between them. Only a scope that holds the address is
+/// searched, so most of a unit is passed over.
+void AddScopesHolding(Dwarf_Die& parent, Dwarf_Addr address, std::vector<Dwarf_Die>& scopes) {
+    Dwarf_Die child;
+    for (int more = dwarf_child(&parent, &child); more == 0; more = dwarf_siblingof(&child, &child)) {
+        const int tag = dwarf_tag(&child);
+        const bool isScope =
+            tag == DW_TAG_subprogram || tag == DW_TAG_inlined_subroutine || tag == DW_TAG_lexical_block;
+        if (isScope && dwarf_haspc(&child, address) == 1) {
+            scopes.push_back(child);
+            return AddScopesHolding(child, address, scopes);
+        }
+    }
+}
+
+/// The functions at a call, innermost first: those inlined there, then the one whose code it is. None where the
+/// call's code has no debug information.
+std::vector<Frame> ReadFramesAt(Dwfl* files, std::uintptr_t call) {
+    Dwfl_Module* const file = dwfl_addrmodule(files, call);
+    Dwarf_Addr bias = 0;
+    Dwarf_Die* const unit = file ? dwfl_module_addrdie(file, call, &bias) : nullptr;
+    if (!unit) return {};
+    std::vector<Dwarf_Die> scopes;
+    AddScopesHolding(*unit, call - bias, scopes);
+
+    Frame site;
+    if (Dwfl_Line* const line = dwfl_module_getsrc(file, call)) {
+        const char* const name = dwfl_lineinfo(line, nullptr, &site.Line, nullptr, nullptr, nullptr);
+        site.File = name ? name : "";
+    }
+    std::vector<Frame> frames;
+    for (auto scope = scopes.rbegin(); scope != scopes.rend(); ++scope) {
+        const int tag = dwarf_tag(&*scope);
+        if (tag == DW_TAG_lexical_block) continue;
+        const char* const name = NameOf(*scope, file, call);
+        if (!name) return {};
+        site.Function = name;
+        frames.push_back(site);
+        if (tag == DW_TAG_subprogram) return frames;
+        MoveToCallOf(*scope, *unit, site);
+    }
+    // Code outside any function that the debug information describes.
+    return {};
+}
+
+/// Each call is read once: finding a function's symbol, for one, searches the whole symbol table.
+const std::vector<Frame>& FramesAt(Dwfl* files, std::uintptr_t call) {
+    static std::map<std::uintptr_t, std::vector<Frame>> read;
+    if (const auto found = read.find(call); found != read.end()) return found->second;
+    return read.emplace(call, ReadFramesAt(files, call)).first->second;
+}
+
+} // namespace
+
+CallStack CallStack::Capture(int deepest) {
+    CallStack stack;
+    if (deepest < 0) return stack;
+    const std::size_t wanted = static_cast<std::size_t>(deepest) + 1;
+    // Every machine frame holds one function at least, so one frame more than the functions asked for is enough: the
+    // first is this function's own.
+    struct Walk {
+        std::vector<std::uintptr_t> Calls;
+        std::size_t Wanted;
+    } walk{{}, wanted + 1};
+    _Unwind_Backtrace(
+        [](_Unwind_Context* context, void* data) {
+            Walk& walk = *static_cast<Walk*>(data);
+            int beforeInstruction = 0;
+            const std::uintptr_t address = _Unwind_GetIPInfo(context, &beforeInstruction);
+            // A return address lies just past its call, which may be the last instruction of its function.
+            walk.Calls.push_back(beforeInstruction ? address : address - 1);
+            return walk.Calls.size() < walk.Wanted ? _URC_NO_REASON : _URC_END_OF_STACK;
+        },
+        &walk);
+    Dwfl* const files = LoadedFiles();
+    for (std::size_t i = 1; files && i < walk.Calls.size() && stack.frames.size() < wanted; ++i) {
+        const std::vector<Frame>& here = FramesAt(files, walk.Calls[i]);
+        if (here.empty()) break;
+        stack.frames.insert(stack.frames.end(), here.begin(), here.end());
+    }
+    if (stack.frames.size() > wanted) stack.frames.resize(wanted);
+    return stack;
+}
+
+} // namespace Engine
