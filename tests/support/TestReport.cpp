@@ -1,5 +1,8 @@
 #include "support/TestReport.h"
 
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -88,38 +91,17 @@ std::string CData(std::string_view text) {
     return section + kept.substr(start) + "]]>";
 }
 
-/// gtest escapes the slash too.
-std::string EscapeJson(std::string_view text) {
-    std::string escaped;
-    for (const char character : text) {
-        switch (character) {
-        case '\\':
-        case '"':
-        case '/': escaped += '\\', escaped += character; break;
-        case '\b': escaped += "\\b"; break;
-        case '\t': escaped += "\\t"; break;
-        case '\n': escaped += "\\n"; break;
-        case '\f': escaped += "\\f"; break;
-        case '\r': escaped += "\\r"; break;
-        default:
-            if (static_cast<unsigned char>(character) < ' ') {
-                char code[8];
-                std::snprintf(code, sizeof code, "\\u00%02X", static_cast<unsigned char>(character));
-                escaped += code;
-            } else {
-                escaped += character;
-            }
-        }
+using Json = nlohmann::ordered_json;
+
+/// gtest's JSON text: two spaces a level, members in the order they were added, and the slash escaped too. A slash
+/// can only stand inside a string.
+std::string GtestText(const Json& value) {
+    std::string text;
+    for (const char character : value.dump(2, ' ', false, Json::error_handler_t::replace)) {
+        if (character == '/') text += '\\';
+        text += character;
     }
-    return escaped;
-}
-
-std::string Key(std::string_view indent, std::string_view name, std::string_view value) {
-    return std::string(indent) + "\"" + std::string(name) + "\": \"" + EscapeJson(value) + "\"";
-}
-
-std::string Key(std::string_view indent, std::string_view name, std::int64_t value) {
-    return std::string(indent) + "\"" + std::string(name) + "\": " + std::to_string(value);
+    return text;
 }
 
 /// What a suite's element says of its tests.
@@ -163,7 +145,7 @@ std::string_view ResultOf(const TestOutcome& outcome) {
 
 /// The element of a test that did not run, that was skipped after a failure, or whose own report cannot be trusted.
 std::string XmlEntry(const testing::TestInfo& test, const TestOutcome& outcome) {
-    std::string entry = "    <testcase" + Attribute("name", test.name());
+    std::string entry = "<testcase" + Attribute("name", test.name());
     if (test.value_param() != nullptr) entry += Attribute("value_param", test.value_param());
     if (test.type_param() != nullptr) entry += Attribute("type_param", test.type_param());
     entry += Attribute("file", test.file()) + Attribute("line", test.line());
@@ -186,33 +168,35 @@ std::string XmlEntry(const testing::TestInfo& test, const TestOutcome& outcome) 
     return entry + " />";
 }
 
-std::string JsonEntry(const testing::TestInfo& test, const TestOutcome& outcome) {
-    constexpr std::string_view Indent = "          ";
-    std::string entry = "        {\n" + Key(Indent, "name", test.name()) + ",\n";
-    if (test.value_param() != nullptr) entry += Key(Indent, "value_param", test.value_param()) + ",\n";
-    if (test.type_param() != nullptr) entry += Key(Indent, "type_param", test.type_param()) + ",\n";
-    entry += Key(Indent, "file", test.file()) + ",\n" + Key(Indent, "line", test.line()) + ",\n";
-    entry += Key(Indent, "status", outcome.Result == Verdict::NotRun ? "NOTRUN" : "RUN") + ",\n";
+Json JsonEntry(const testing::TestInfo& test, const TestOutcome& outcome) {
+    Json entry{{"name", test.name()}};
+    if (test.value_param() != nullptr) entry["value_param"] = test.value_param();
+    if (test.type_param() != nullptr) entry["type_param"] = test.type_param();
+    entry["file"] = test.file();
+    entry["line"] = test.line();
+    entry["status"] = outcome.Result == Verdict::NotRun ? "NOTRUN" : "RUN";
     std::string result(ResultOf(outcome));
     for (char& character : result)
         character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
-    entry += Key(Indent, "result", result) + ",\n";
-    entry += Key(Indent, "timestamp", LocalTime(outcome.Timestamp, ReportFormat::Json)) + ",\n";
-    entry += Key(Indent, "time", Seconds(outcome.Milliseconds) + "s") + ",\n";
-    entry += Key(Indent, "classname", test.test_suite_name());
+    entry["result"] = result;
+    entry["timestamp"] = LocalTime(outcome.Timestamp, ReportFormat::Json);
+    entry["time"] = Seconds(outcome.Milliseconds) + "s";
+    entry["classname"] = test.test_suite_name();
     if (outcome.Result == Verdict::Failed) {
-        entry += ",\n" + std::string(Indent) + "\"failures\": [\n" + std::string(Indent) + "  {\n";
-        entry += Key(std::string(Indent) + "    ", "failure", LocationOf(test) + "\n" + outcome.Failure) + ",\n";
-        entry += Key(std::string(Indent) + "    ", "type", "") + "\n" + std::string(Indent) + "  }\n";
-        entry += std::string(Indent) + "]";
+        entry["failures"] = Json::array({{{"failure", LocationOf(test) + "\n" + outcome.Failure}, {"type", ""}}});
     }
-    return entry + "\n        }";
+    return entry;
 }
 
-std::string EntryOf(ReportFormat format, const testing::TestInfo& test, const Outcomes& outcomes) {
+/// A test's element as its own process reported it, or else as it is known here.
+std::string XmlEntryOf(const testing::TestInfo& test, const Outcomes& outcomes) {
     const TestOutcome& outcome = OutcomeOf(test, outcomes);
-    if (!outcome.Entry.empty()) return outcome.Entry;
-    return format == ReportFormat::Xml ? XmlEntry(test, outcome) : JsonEntry(test, outcome);
+    return outcome.Entry.empty() ? XmlEntry(test, outcome) : outcome.Entry;
+}
+
+Json JsonEntryOf(const testing::TestInfo& test, const Outcomes& outcomes) {
+    const TestOutcome& outcome = OutcomeOf(test, outcomes);
+    return outcome.Entry.empty() ? JsonEntry(test, outcome) : Json::parse(outcome.Entry);
 }
 
 std::string XmlReport(const testing::UnitTest& unitTest, const Outcomes& outcomes, std::int64_t milliseconds,
@@ -239,7 +223,7 @@ std::string XmlReport(const testing::UnitTest& unitTest, const Outcomes& outcome
         report += Attribute("timestamp", LocalTime(tally.Timestamp, ReportFormat::Xml)) + ">\n";
         for (int j = 0; j < suite.total_test_count(); ++j)
             if (suite.GetTestInfo(j)->is_reportable())
-                report += EntryOf(ReportFormat::Xml, *suite.GetTestInfo(j), outcomes) + "\n";
+                report += "    " + XmlEntryOf(*suite.GetTestInfo(j), outcomes) + "\n";
         report += "  </testsuite>\n";
     }
     return report + "</testsuites>\n";
@@ -250,88 +234,70 @@ std::string JsonReport(const testing::UnitTest& unitTest, const Outcomes& outcom
     Tally run;
     for (const auto& [test, outcome] : outcomes)
         run = Add(run, outcome);
-    constexpr std::string_view Indent = "  ";
-    std::string report = "{\n" + Key(Indent, "tests", unitTest.reportable_test_count()) + ",\n";
-    report += Key(Indent, "failures", run.Failures) + ",\n";
-    report += Key(Indent, "disabled", unitTest.reportable_disabled_test_count()) + ",\n";
-    report += Key(Indent, "errors", 0) + ",\n";
-    if (randomSeed) report += Key(Indent, "random_seed", *randomSeed) + ",\n";
-    report += Key(Indent, "timestamp", LocalTime(unitTest.start_timestamp(), ReportFormat::Json)) + ",\n";
-    report += Key(Indent, "time", Seconds(milliseconds) + "s") + ",\n";
-    report += Key(Indent, "name", RunName) + ",\n  \"testsuites\": [\n";
-    const char* separator = "";
+    Json report{{"tests", unitTest.reportable_test_count()},
+                {"failures", run.Failures},
+                {"disabled", unitTest.reportable_disabled_test_count()},
+                {"errors", 0}};
+    if (randomSeed) report["random_seed"] = *randomSeed;
+    report["timestamp"] = LocalTime(unitTest.start_timestamp(), ReportFormat::Json);
+    report["time"] = Seconds(milliseconds) + "s";
+    report["name"] = RunName;
+    Json& suites = report["testsuites"] = Json::array();
     for (int i = 0; i < unitTest.total_test_suite_count(); ++i) {
         const testing::TestSuite& suite = *unitTest.GetTestSuite(i);
         if (suite.reportable_test_count() == 0) continue;
         const Tally tally = TallyOf(suite, outcomes);
-        constexpr std::string_view SuiteIndent = "      ";
-        report += std::exchange(separator, ",\n") + std::string("    {\n") + Key(SuiteIndent, "name", suite.name());
-        report += ",\n" + Key(SuiteIndent, "tests", suite.reportable_test_count());
-        report += ",\n" + Key(SuiteIndent, "failures", tally.Failures);
-        report += ",\n" + Key(SuiteIndent, "disabled", suite.reportable_disabled_test_count());
-        report += ",\n" + Key(SuiteIndent, "errors", 0);
-        report += ",\n" + Key(SuiteIndent, "timestamp", LocalTime(tally.Timestamp, ReportFormat::Json));
-        report += ",\n" + Key(SuiteIndent, "time", Seconds(tally.Milliseconds) + "s");
-        report += ",\n      \"testsuite\": [\n";
-        const char* entrySeparator = "";
+        Json entries = Json::array();
         for (int j = 0; j < suite.total_test_count(); ++j)
-            if (suite.GetTestInfo(j)->is_reportable())
-                report +=
-                    std::exchange(entrySeparator, ",\n") + EntryOf(ReportFormat::Json, *suite.GetTestInfo(j), outcomes);
-        report += "\n      ]\n    }";
+            if (suite.GetTestInfo(j)->is_reportable()) entries.push_back(JsonEntryOf(*suite.GetTestInfo(j), outcomes));
+        suites.push_back({{"name", suite.name()},
+                          {"tests", suite.reportable_test_count()},
+                          {"failures", tally.Failures},
+                          {"disabled", suite.reportable_disabled_test_count()},
+                          {"errors", 0},
+                          {"timestamp", LocalTime(tally.Timestamp, ReportFormat::Json)},
+                          {"time", Seconds(tally.Milliseconds) + "s"},
+                          {"testsuite", std::move(entries)}});
     }
-    return report + "\n  ]\n}\n";
+    return GtestText(report) + "\n";
 }
 
-/// The element of a test in the report of a run of that test alone. A failure or a skip holds CDATA, which may hold
-/// anything; attributes hold no angle brackets.
+/// The outcome that a test's element tells: run or not, and how it ended.
+Verdict VerdictOf(bool run, bool failed, bool skipped) {
+    if (!run) return Verdict::NotRun;
+    return failed ? Verdict::Failed : skipped ? Verdict::Skipped : Verdict::Passed;
+}
+
+/// The element is kept as the text that gtest wrote, from its "<" to the white space after it.
 TestOutcome OutcomeInXml(const std::string& report) {
     TestOutcome outcome;
-    const size_t begin = report.find("\n    <testcase ");
-    const size_t tagEnd = report.find('>', begin);
-    if (begin == std::string::npos || tagEnd == std::string::npos) return outcome;
-    const std::string_view tag(report.data() + begin, tagEnd - begin);
-    if (tag.find(" status=\"run\"") == std::string_view::npos) return outcome;
-    bool failed = false;
-    size_t end = tagEnd + 1;
-    if (report[tagEnd - 1] != '/') {
-        constexpr std::string_view Close = "</testcase>";
-        for (size_t at = tagEnd;; ++at) {
-            at = report.find('<', at);
-            if (at == std::string::npos) return outcome;
-            if (report.compare(at, 9, "<![CDATA[") == 0) {
-                at = report.find("]]>", at);
-                if (at == std::string::npos) return outcome;
-            }
-            failed = failed || report.compare(at, 9, "<failure ") == 0;
-            if (report.compare(at, Close.size(), Close) == 0) {
-                end = at + Close.size();
-                break;
-            }
-        }
+    pugi::xml_document document;
+    if (!document.load_buffer(report.data(), report.size(), pugi::parse_default | pugi::parse_ws_pcdata)) {
+        return outcome;
     }
-    outcome.Entry = report.substr(begin + 1, end - begin - 1);
-    const bool skipped = tag.find(" result=\"skipped\"") != std::string_view::npos;
-    outcome.Result = failed ? Verdict::Failed : skipped ? Verdict::Skipped : Verdict::Passed;
+    const pugi::xml_node test = document.child("testsuites").child("testsuite").child("testcase");
+    const pugi::xml_node after = test.next_sibling();
+    if (!test || test.offset_debug() < 1 || after.type() != pugi::node_pcdata || after.offset_debug() < 0) {
+        return outcome;
+    }
+    outcome.Result =
+        VerdictOf(test.attribute("status").value() == std::string_view("run"), static_cast<bool>(test.child("failure")),
+                  test.attribute("result").value() == std::string_view("skipped"));
+    // The offset of an element is that of its name.
+    const std::size_t begin = static_cast<std::size_t>(test.offset_debug()) - 1;
+    if (outcome.Result != Verdict::NotRun) outcome.Entry = report.substr(begin, after.offset_debug() - begin);
     return outcome;
 }
 
-/// JSON escapes every line break inside its strings, so the lines of the report are its structure.
 TestOutcome OutcomeInJson(const std::string& report) {
     TestOutcome outcome;
-    constexpr std::string_view List = "\n      \"testsuite\": [\n";
-    constexpr std::string_view End = "\n        }";
-    const size_t list = report.find(List);
-    if (list == std::string::npos) return outcome;
-    const size_t begin = list + List.size();
-    const size_t end = report.find(End, begin);
-    if (end == std::string::npos) return outcome;
-    const std::string entry = report.substr(begin, end + End.size() - begin);
-    if (entry.find("\n          \"status\": \"RUN\",") == std::string::npos) return outcome;
-    outcome.Entry = entry;
-    const bool failed = entry.find("\n          \"failures\": [") != std::string::npos;
-    const bool skipped = entry.find("\n          \"result\": \"SKIPPED\",") != std::string::npos;
-    outcome.Result = failed ? Verdict::Failed : skipped ? Verdict::Skipped : Verdict::Passed;
+    const Json document = Json::parse(report, nullptr, false);
+    const Json::json_pointer where("/testsuites/0/testsuite/0");
+    if (!document.is_object() || !document.contains(where) || !document.at(where).is_object()) return outcome;
+    const Json& test = document.at(where);
+    outcome.Result = VerdictOf(test.contains("status") && test["status"] == "RUN", test.contains("failures"),
+                               test.contains("result") && test["result"] == "SKIPPED");
+    if (outcome.Result != Verdict::NotRun) outcome.Entry = test.dump();
     return outcome;
 }
 
