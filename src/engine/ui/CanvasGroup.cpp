@@ -11,21 +11,21 @@ void CanvasGroup::Describe(Fields<CanvasGroup>& fields) {
     fields.Add("ignoreParentGroups", &CanvasGroup::IgnoreParentGroups);
 }
 
-bool CanvasGroup::AllowInteraction(const Transform& transform) {
-    return AllAbove(transform, [](const CanvasGroup& group) { return group.interactable; });
+bool CanvasGroup::AllowInteraction(const Transform& transform, Asked asked) {
+    return AllAbove(transform, asked, [](const CanvasGroup& group) { return group.interactable; });
 }
 
 bool CanvasGroup::AllowRaycasts(const Transform& transform) {
-    return AllAbove(transform, [](const CanvasGroup& group) { return group.BlocksRaycasts; });
+    return AllAbove(transform, Asked::SwitchedOn, [](const CanvasGroup& group) { return group.BlocksRaycasts; });
 }
 
 template <class Test>
-bool CanvasGroup::AllAbove(const Transform& transform, Test passes) {
+bool CanvasGroup::AllAbove(const Transform& transform, Asked asked, Test passes) {
     bool allPass = true;
     bool isLastLevel = false;
     for (const Transform* level = &transform; level && allPass && !isLastLevel; level = level->Parent()) {
         level->GetSceneObject().ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
-            if (!group.IsEnabled()) return;
+            if (asked == Asked::SwitchedOn && !group.IsEnabled()) return;
             allPass &= passes(group);
             isLastLevel |= group.IgnoreParentGroups;
         });

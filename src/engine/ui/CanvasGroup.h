@@ -10,12 +10,15 @@ public:
     static constexpr std::string_view TypeName = "CanvasGroup";
     static void Describe(Fields<CanvasGroup>& fields);
 
-    // Both ask every group that is switched on, on each level from this object up, as far as a level with one that
-    // ignores the groups above it. A group that is switched off counts for nothing, like any other component, and
-    // its alpha does not fade either.
+    /// The groups that a walk up from an object asks. The engine's own controls ask those that are switched on: a
+    /// group that is switched off counts for nothing, like any other component, and its alpha does not fade either.
+    enum class Asked { SwitchedOn, All };
+
+    // Both ask every group of each level from this object up, as far as a level with one that ignores the groups
+    // above it.
 
     /// Whether the groups from this object up let controls work.
-    static bool AllowInteraction(const Transform& transform);
+    static bool AllowInteraction(const Transform& transform, Asked asked = Asked::SwitchedOn);
     /// Whether the groups from this object up let pointers hit it.
     static bool AllowRaycasts(const Transform& transform);
 
@@ -32,7 +35,7 @@ private:
 
     /// Whether every group that counts from this object up passes the test.
     template <class Test>
-    static bool AllAbove(const Transform& transform, Test passes);
+    static bool AllAbove(const Transform& transform, Asked asked, Test passes);
     void AnnounceChange();
 
     bool interactable = true;
