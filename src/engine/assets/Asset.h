@@ -22,7 +22,7 @@ public:
         if (!asset) throw DataError("unknown " + std::string(TypeOf<T>().Name) + " \"" + *path + '"');
     }
 
-    const std::string& Path() const { return path ? *path : Lasting<const std::string>(); }
+    const std::string& Path() const { return path ? *path : Enduring<const std::string>(); }
     T* Get() const { return asset.get(); }
     const std::shared_ptr<T>& Shared() const { return asset; }
     explicit operator bool() const { return asset != nullptr; }

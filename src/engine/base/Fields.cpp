@@ -9,7 +9,7 @@ namespace {
 template <class T>
 const TypeInfo& BuiltIn(TypeKind kind, std::string_view name, void (*listFields)(Fields<T>&) = nullptr) {
     struct Described : TypeInfo {};
-    TypeInfo& type = Lasting<Described>();
+    TypeInfo& type = Enduring<Described>();
     if (type.Create) return type;
 
     type.Kind = kind;

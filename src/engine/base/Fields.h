@@ -268,7 +268,7 @@ const TypeInfo& TypeOf() {
             TypeTraits<T>::Describe(*this);
         }
     };
-    return Lasting<Described>();
+    return Enduring<Described>();
 }
 
 } // namespace Engine

@@ -32,7 +32,7 @@ std::size_t GrainsFor(std::size_t bytes) {
 void* Recycler::Take(std::size_t bytes) {
     if (bytes > LargestBlock) return operator new(bytes);
 
-    Store& store = Lasting<Store>();
+    Store& store = Enduring<Store>();
     const std::size_t grains = GrainsFor(bytes), size = grains * Grain;
     if (FreeBlock* const block = store.FreeByGrains[grains]) {
         ASAN_UNPOISON_MEMORY_REGION(block, size);
@@ -50,7 +50,7 @@ void* Recycler::Take(std::size_t bytes) {
 void Recycler::GiveBack(void* block, std::size_t bytes) noexcept {
     if (bytes > LargestBlock) return operator delete(block);
 
-    FreeBlock*& first = Lasting<Store>().FreeByGrains[GrainsFor(bytes)];
+    FreeBlock*& first = Enduring<Store>().FreeByGrains[GrainsFor(bytes)];
     first = new (block) FreeBlock{first};
     // The address sanitizer still catches a use after this.
     ASAN_POISON_MEMORY_REGION(block, GrainsFor(bytes) * Grain);

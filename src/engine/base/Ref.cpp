@@ -16,11 +16,11 @@ struct Slots {
 } // namespace
 
 bool ObjectId::IsAlive() const {
-    return Lasting<Slots>().generations[Index] == Generation;
+    return Enduring<Slots>().generations[Index] == Generation;
 }
 
 Referable::Referable() {
-    Slots& slots = Lasting<Slots>();
+    Slots& slots = Enduring<Slots>();
     if (slots.unused.empty()) {
         slots.unused.push_back(static_cast<std::uint32_t>(slots.generations.size()));
         slots.generations.push_back(1);
@@ -31,7 +31,7 @@ Referable::Referable() {
 
 void Referable::Expire() {
     if (!identity.IsAlive()) return;
-    Slots& slots = Lasting<Slots>();
+    Slots& slots = Enduring<Slots>();
     ++slots.generations[identity.Index];
     slots.unused.push_back(identity.Index);
 }

@@ -19,13 +19,26 @@ namespace {
 
 enum Attribute : GLuint { PositionAttribute, UvAttribute, ColorAttribute, NormalAttribute };
 
+/// A context without a window, made once: a process has no use for two.
 void MakeOffscreenContext() {
+    struct Offscreen {
+        EGLDisplay Display = EGL_NO_DISPLAY;
+        EGLContext Context = EGL_NO_CONTEXT;
+    };
+    Offscreen& offscreen = Enduring<Offscreen>();
+    if (offscreen.Context != EGL_NO_CONTEXT &&
+        eglMakeCurrent(offscreen.Display, EGL_NO_SURFACE, EGL_NO_SURFACE, offscreen.Context))
+        return;
+
     const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     if (epoxy_has_egl() && epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
         const EGLDisplay display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
         if (eglInitialize(display, nullptr, nullptr)) {
             const EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
-            if (context && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return;
+            if (context && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+                offscreen = {display, context};
+                return;
+            }
         }
     }
     throw std::runtime_error("Cannot draw without a window: OpenGL ES 3 is not available.");
@@ -185,7 +198,9 @@ void Device::Shutdown() {
     for (Texture* texture : Texture::All()) {
         Release(*texture);
     }
-    programs = {};
+    for (unsigned& program : programs) {
+        if (program) glDeleteProgram(std::exchange(program, 0));
+    }
     hasContext = false;
 }
 

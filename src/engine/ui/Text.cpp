@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/base/Lasting.h"
 #include "engine/graphics/Overlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/GlyphAtlas.h"
@@ -42,8 +43,10 @@ float Text::FittedFontSize() {
 }
 
 void Text::UpdateLayout() {
-    static const Asset<Font> defaultTypeface(Font::DefaultPath);
-    if (!Typeface) Typeface = defaultTypeface;
+    struct DefaultTypeface {
+        Asset<Font> Typeface{Font::DefaultPath};
+    };
+    if (!Typeface) Typeface = Lasting<DefaultTypeface>().Typeface;
     const Rect area = GetRectTransform().LocalRect();
     const Settings wanted{Typeface.Get(), area, FontSize, MinFontSize, LineSpacing, Align, Wraps};
     if (settings == wanted) return;

@@ -7,6 +7,7 @@
 #include "engine/base/Time.h"
 #include "support/EngineTest.h"
 #include "support/Listening.h"
+#include "support/Scoped.h"
 
 #include <filesystem>
 #include <thread>
@@ -61,7 +62,7 @@ TEST_F(AudioSourceTest, PausingItOrTheProgramHoldsItsPosition) {
 }
 
 TEST_F(AudioSourceTest, AMachineWithoutSoundPlaysOnInSilence) {
-    setenv("ALSOFT_DRIVERS", "none-such", 1);
+    const ScopedVariable noDrivers("ALSOFT_DRIVERS", "none-such");
     Audio::OpenSpeakers();
     AudioSource& source = Play(440, 1, true);
     const auto hasGivenUp = [this] {

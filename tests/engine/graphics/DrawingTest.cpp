@@ -137,13 +137,16 @@ TEST_F(Drawing, ATrailFollowsItsObjectAndRunsOut) {
 
 TEST_F(Drawing, TheOverlayLiesOnTopAndIsClipped) {
     MakeSquares(R"({"components": {"SpriteRenderer": {"size": [30, 30], "color": "#ff0000", "order": 90}}})");
+    // A painter is a plain function, which finds the test's own texture through this.
+    static Texture* glyphs = nullptr;
+    Texture coverage(1, 1, TextureFormat::Coverage);
+    glyphs = &coverage;
     Overlay::AddPainter([](Overlay& overlay) {
-        static Texture glyphs(1, 1, TextureFormat::Coverage);
         const std::uint8_t half = 128;
-        glyphs.SetTexels(0, 0, 1, 1, {&half, 1});
+        glyphs->SetTexels(0, 0, 1, 1, {&half, 1});
         const SpriteQuad everywhere{{0, 0}, {200, 100}};
         overlay.SetClip(Rect{0, 0, 100, 50});
-        overlay.DrawQuads(&glyphs, {&everywhere, 1}, Matrix4(), Green);
+        overlay.DrawQuads(glyphs, {&everywhere, 1}, Matrix4(), Green);
     });
     EXPECT_EQ(ColorAt(-1, -1), "550");
     EXPECT_EQ(ColorAt(-1, 1), "900");

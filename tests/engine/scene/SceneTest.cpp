@@ -55,7 +55,10 @@ private:
 
 class SceneTest : public EngineTest {
 protected:
-    SceneTest() { ComponentTypes::Register<Probe>(); }
+    SceneTest() {
+        ComponentTypes::Register<Probe>();
+        heard.clear();
+    }
 
     static constexpr const char* Family = R"({"name": "a", "active": false, "components": {"Probe": {}},
         "children": [{"name": "b", "position": [1, 0], "components": {"Probe": {}}}]})";

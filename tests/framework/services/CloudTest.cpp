@@ -43,7 +43,7 @@ protected:
     }
 
     void UseCloudFolder(const std::string& folder) {
-        setenv("SYLVA_CLOUD_DIR", folder.c_str(), 1);
+        CloudFolder.Set(folder);
         UseDesktopServices();
     }
 };

@@ -6,6 +6,7 @@
 #include "framework/Zeph.h"
 #include "framework/services/desktop/DesktopServices.h"
 #include "support/EngineTest.h"
+#include "support/Scoped.h"
 
 namespace Zeph {
 
@@ -34,9 +35,11 @@ class ServicesTest : public EngineTest {
 protected:
     ServicesTest() {
         RegisterFrameworkComponents();
-        unsetenv("SYLVA_CLOUD_DIR");
         UseDesktopServices();
     }
+
+    /// No saved games unless a test asks for them.
+    ScopedVariable CloudFolder{"SYLVA_CLOUD_DIR", std::nullopt};
 
     template <class Interface, class Fake>
     static Fake& Replace() {

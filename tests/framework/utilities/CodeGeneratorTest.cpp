@@ -7,6 +7,7 @@
 #include "framework/utilities/diagnostics/DebugHelper.h"
 #include "framework/utilities/files/FileHelper.h"
 #include "support/EngineTest.h"
+#include "support/Scoped.h"
 
 #include "WithoutDebugInformation.h"
 
@@ -126,9 +127,9 @@ TEST_F(CodeGeneratorTest, TheStripperSearchesTheProjectsOwnSources) {
         return lines;
     };
     // The sources are those below the working folder, and a folder that holds none cannot say what is used.
-    std::filesystem::current_path(DataFolder);
+    ScopedWorkingFolder working(DataFolder);
     EXPECT_THROW(idle(""), std::filesystem::filesystem_error);
-    std::filesystem::current_path(SYLVA_SOURCE_FOLDER);
+    working.MoveTo(SYLVA_SOURCE_FOLDER);
     EXPECT_EQ(idle(""), "c;");
     EXPECT_EQ(idle(onlyInStripper), "b;c;");
 }

@@ -13,6 +13,7 @@
 #include "game/level/MapDatabase.h"
 #include "game/save/SylvaDataController.h"
 #include "levels/LevelCompiler.h"
+#include "support/Scoped.h"
 
 #include <filesystem>
 #include <fstream>
@@ -187,7 +188,7 @@ TEST_F(App, TheSpritesOfStaticObjectsAreFrozenAndNoOthers) {
 }
 
 TEST_F(App, AnEditorSavesListsClearsAndStartsLevels) {
-    std::filesystem::current_path(DataFolder);
+    const ScopedWorkingFolder editorFolder(DataFolder);
     std::filesystem::create_directories("Assets/Data/Maps");
     std::ofstream("Assets/Data/Maps/MapData_5.json") << "{";
 

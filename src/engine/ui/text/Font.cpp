@@ -10,12 +10,15 @@
 namespace Engine {
 namespace {
 
+/// Open for the whole process, since a face may outlive every list of fonts.
 struct Library {
     Library() { FT_Init_FreeType(&Handle); }
 
     FT_Library Handle = nullptr;
-    std::map<std::string, std::shared_ptr<Font>, std::less<>> Fonts;
 };
+
+/// Each font file is read once.
+using Fonts = std::map<std::string, std::shared_ptr<Font>, std::less<>>;
 
 std::vector<std::uint8_t> ReadTable(FT_Face face, FT_ULong tag) {
     FT_ULong length = 0;
@@ -38,7 +41,7 @@ struct Font::Face {
 };
 
 std::shared_ptr<Font> Font::Load(std::string_view path) {
-    auto& fonts = Lasting<Library>().Fonts;
+    auto& fonts = Lasting<Fonts>();
     if (const auto found = fonts.find(path); found != fonts.end()) return found->second;
 
     auto file = Resources::ReadBytes(std::string(path) + ".ttf");
@@ -48,8 +51,8 @@ std::shared_ptr<Font> Font::Load(std::string_view path) {
 
 Font::Font(std::vector<std::uint8_t> file) : face(std::make_unique<Face>()) {
     face->File = std::move(file);
-    const bool opened =
-        FT_New_Memory_Face(Lasting<Library>().Handle, face->File.data(), std::ssize(face->File), 0, &face->Handle) == 0;
+    const bool opened = FT_New_Memory_Face(Enduring<Library>().Handle, face->File.data(), std::ssize(face->File), 0,
+                                           &face->Handle) == 0;
     if (!opened || !FT_IS_SCALABLE(face->Handle)) throw DataError("The file is not an outline font.");
 
     kerning = KerningTable(ReadTable(face->Handle, TTAG_GPOS));

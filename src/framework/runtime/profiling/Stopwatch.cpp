@@ -1,5 +1,7 @@
 #include "framework/runtime/profiling/Stopwatch.h"
 
+#include "engine/base/Lasting.h"
+
 #include <chrono>
 
 namespace Zeph {
@@ -11,17 +13,23 @@ std::int64_t SystemTicks() {
     return std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-Stopwatch::TickSource now = SystemTicks;
+struct Ticks {
+    Stopwatch::TickSource Now = SystemTicks;
+};
+
+std::int64_t Now() {
+    return Engine::Lasting<Ticks>().Now();
+}
 
 } // namespace
 
 void Stopwatch::SetTickSource(TickSource source) {
-    now = source;
+    Engine::Lasting<Ticks>().Now = source;
 }
 
 void Stopwatch::Start() {
     if (running) return;
-    startedAt = now();
+    startedAt = Now();
     running = true;
 }
 
@@ -35,7 +43,7 @@ void Stopwatch::Reset() {
 }
 
 std::int64_t Stopwatch::ElapsedTicks() const {
-    return running ? accumulated + (now() - startedAt) : accumulated;
+    return running ? accumulated + (Now() - startedAt) : accumulated;
 }
 
 double Stopwatch::ElapsedMilliseconds() const {

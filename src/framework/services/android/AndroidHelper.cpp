@@ -1,5 +1,6 @@
 #include "framework/services/android/AndroidHelper.h"
 
+#include "engine/base/Lasting.h"
 #include "engine/platform/NativeBridge.h"
 #include "framework/Zeph.h"
 
@@ -7,8 +8,10 @@ namespace Zeph {
 namespace Helpers::AndroidHelper {
 
 const std::string& Activity() {
-    static const std::string s_Activity = NativeBridge::GetStatic(Player, "currentActivity");
-    return s_Activity;
+    struct Found {
+        const std::string s_Activity = NativeBridge::GetStatic(Player, "currentActivity");
+    };
+    return Engine::Lasting<Found>().s_Activity;
 }
 
 void NativeDialog_SetCallbackNames(std::string_view go, std::string_view method) {

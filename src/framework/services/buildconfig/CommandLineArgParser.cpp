@@ -1,5 +1,6 @@
 #include "framework/services/buildconfig/CommandLineArgParser.h"
 
+#include "engine/base/Lasting.h"
 #include "framework/utilities/files/FileHelper.h"
 #include "framework/utilities/text/StringExtension.h"
 
@@ -19,8 +20,10 @@ std::vector<std::string> ProcessArguments() {
 }
 
 std::vector<std::string>& Current() {
-    static std::vector<std::string> s_Args = ProcessArguments();
-    return s_Args;
+    struct Arguments {
+        std::vector<std::string> s_Args = ProcessArguments();
+    };
+    return Engine::Lasting<Arguments>().s_Args;
 }
 
 int FindKeyIndex(std::string_view key) {

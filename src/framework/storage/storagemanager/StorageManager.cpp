@@ -1,6 +1,7 @@
 #include "framework/storage/storagemanager/StorageManager.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Lasting.h"
 #include "engine/base/Log.h"
 #include "framework/runtime/routines/RoutineHandler.h"
 #include "framework/storage/byteserializer/ByteSerializer.h"
@@ -16,9 +17,11 @@
 namespace Zeph {
 
 std::span<ISerializer* const> SerializerProvider::Serializers() {
-    static ISerializer* const serializers[] = {&EngineJsonSerializer::Instance(), &JsonSerializer::Instance(),
-                                               &ByteSerializer::Instance()};
-    return serializers;
+    struct Order {
+        ISerializer* const Serializers[3] = {&EngineJsonSerializer::Instance(), &JsonSerializer::Instance(),
+                                             &ByteSerializer::Instance()};
+    };
+    return Engine::Lasting<Order>().Serializers;
 }
 
 namespace StorageManager {

@@ -1,5 +1,6 @@
 #include "framework/utilities/codegenerator/AssemblyTypeResolver.h"
 
+#include "engine/base/Lasting.h"
 #include "framework/runtime/logging/ZephLogger.h"
 #include "framework/utilities/codegenerator/TypeExtension.h"
 
@@ -8,8 +9,8 @@
 namespace Zeph::AssemblyTypeResolver {
 
 const TypeList& TryToGetTypes(const Assembly& assembly) {
-    static std::map<std::string, TypeList> CachedTypes;
-    const auto [entry, isNew] = CachedTypes.try_emplace(assembly.FullName);
+    auto& cachedTypes = Engine::Lasting<std::map<std::string, TypeList>>();
+    const auto [entry, isNew] = cachedTypes.try_emplace(assembly.FullName);
     try {
         if (isNew) entry->second = assembly.GetTypes();
     } catch (const std::exception&) {

@@ -1,11 +1,15 @@
 #include "framework/utilities/files/BuildTargetHelper.h"
 
+#include "engine/base/Lasting.h"
+
 namespace Zeph::BuildTargetHelper {
 namespace {
 
 std::string& s_CurrentBuildTarget() {
-    static std::string target(AndroidTarget);
-    return target;
+    struct Target {
+        std::string Name{AndroidTarget};
+    };
+    return Engine::Lasting<Target>().Name;
 }
 
 } // namespace

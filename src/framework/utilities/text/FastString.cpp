@@ -1,5 +1,6 @@
 #include "framework/utilities/text/FastString.h"
 
+#include "engine/base/Lasting.h"
 #include "engine/base/Random.h"
 #include "framework/utilities/text/FloatExtension.h"
 #include "framework/utilities/text/IntExtension.h"
@@ -19,8 +20,10 @@ using Digits = std::array<char, FloatExtension::MaxLength>;
 } // namespace
 
 FastString& FastString::Get() {
-    static FastString instance;
-    return instance.Clear();
+    struct Shared {
+        FastString Instance;
+    };
+    return Engine::Lasting<Shared>().Instance.Clear();
 }
 
 FastString& FastString::Clear() {
