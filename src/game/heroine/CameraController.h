@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Physics2D.h"
 #include "framework/runtime/callbackmanager/CallbackBehaviour.h"
@@ -39,7 +40,7 @@ public:
     static float GetXModifier();
     void SetXModifier(float value);
 
-    static bool Poisoned() { return poisoned; }
+    static bool Poisoned() { return Static().poisoned; }
     /// Turns the view over, or back, in a moment of slow motion.
     static void SetPoisoned(bool value);
 
@@ -88,7 +89,11 @@ private:
     Token RotateCamToken{this};
     Token ZoomInEndGateFinishedToken{this};
 
-    static inline bool poisoned = false;
+    /// What outlives one camera, made again from nothing between tests.
+    struct Statics {
+        bool poisoned = false;
+    };
+    static Statics& Static() { return Lasting<Statics>(); }
 
     Ref<PhysicsBody2D> cachedPlayerBody;
     Vector3 cachedEndGatePos{0, 0, 0};

@@ -18,8 +18,14 @@ inline std::vector<Vector2>& PositionValues() {
 /// The height that shows all platforms within those distances ahead of the heroine; 0 when there are none.
 float CurrentHeightForPlayerPos(Vector2 pos, float distanceX, float distanceY);
 
-/// The range that the last call found.
-inline float MinY = 0;
-inline float MaxY = 0;
+/// What lasts across levels, made again from nothing between tests.
+struct Statics {
+    /// The range that the last call found.
+    float MinY = 0;
+    float MaxY = 0;
+};
+inline Statics& Static() {
+    return Lasting<Statics>();
+}
 
 } // namespace Sylva::PlatformController

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "engine/graphics/Material.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsBody2D.h"
@@ -85,8 +86,8 @@ public:
     int GetClosestCheckpointIndex(Vector3 position) const;
     Vector3 GetClosestCheckpoint(Vector3 position) const;
 
-    static float GetHealth() { return health; }
-    static float GetStartHealth() { return startHealth; }
+    static float GetHealth() { return Static().health; }
+    static float GetStartHealth() { return Static().startHealth; }
     int GetPlayerLives() const { return playerLives; }
     void SetPlayerLives(int lives) { playerLives = lives; }
     void SetMaxHealth() const;
@@ -117,7 +118,18 @@ public:
     void Attack(Vector3 targetPos);
 
     static inline Ref<PlayerController> currentPlayer;
-    static inline bool isAfterFadeableGui = false;
+
+    /// What outlives one heroine, made again from nothing between tests.
+    struct Statics {
+        bool isAfterFadeableGui = false;
+        float health = 0;
+        float startHealth = 0;
+        float currentStuckTime = 0;
+        /// Where she was at the last check for being stuck.
+        Vector2 prevVelocity{0, 0};
+        Vector3 teleportPos{0, 0, 0};
+    };
+    static Statics& Static() { return Lasting<Statics>(); }
 
     /// Negative while she runs to the left.
     float MoveSpeed = PLAYER_DEFAULT_MOVESPEED;
@@ -205,13 +217,6 @@ private:
     Token RespawnInternalToken{this};
     Token ChangeSpeedOverTimeToken{this};
     Token LongJumpCountdownToken{this};
-
-    static inline float health = 0;
-    static inline float startHealth = 0;
-    static inline float currentStuckTime = 0;
-    /// Where she was at the last check for being stuck.
-    static inline Vector2 prevVelocity{0, 0};
-    static inline Vector3 teleportPos{0, 0, 0};
 
     // From the template.
     float deathAnimDuration = 0.5f;

@@ -87,7 +87,7 @@ void PlayerController::ChangeHealth(int value) {
 
 void PlayerController::SetHealth(int value) {
     CurrentHealth = value;
-    health = static_cast<float>(value);
+    Static().health = static_cast<float>(value);
 }
 
 void PlayerController::SetMaxHealth() const {
@@ -95,17 +95,17 @@ void PlayerController::SetMaxHealth() const {
 }
 
 void PlayerController::UpdateCurrentStuckTime() {
-    currentStuckTime = Time::RealTime();
+    Static().currentStuckTime = Time::RealTime();
 }
 
 void PlayerController::CheckIfNeedToKillPlayer() {
     if (IsPlayerMovementPaused()) UpdateCurrentStuckTime();
-    if (Time::RealTime() - currentStuckTime <= StuckCheckInterval) return;
+    if (Time::RealTime() - Static().currentStuckTime <= StuckCheckInterval) return;
 
     const Vector2 position = Position();
     const bool mayStandStill = isInBubble || isCurrentlyTeleporting || isGameEnding || !wasInDarkness;
-    if (!mayStandStill && IsSamePlace(position, prevVelocity)) isDead = true;
-    prevVelocity = position;
+    if (!mayStandStill && IsSamePlace(position, Static().prevVelocity)) isDead = true;
+    Static().prevVelocity = position;
     UpdateCurrentStuckTime();
 }
 

@@ -134,9 +134,9 @@ void GameController::EndLevel() {
     ZephLogger::LogFormat("Endlevel mapID: {0}, previousStarCount: {1}", currentMapSetting->MapID, previousStars);
     StarSystemC->CalculateStars();
 
-    VictoryScreenGUIController::needShow = true;
-    VictoryScreenGUIController::previousStarCount = previousStars;
-    VictoryScreenGUIController::sett = currentMapSetting;
+    VictoryScreenGUIController::Static().needShow = true;
+    VictoryScreenGUIController::Static().previousStarCount = previousStars;
+    VictoryScreenGUIController::Static().sett = currentMapSetting;
 
     SylvaDataController::SetCompletedLevels(std::max(SylvaDataController::GetCompletedLevels(), level));
     EventQueue::NotifyOnLevelEnded(level);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
+
 #include <functional>
 #include <string_view>
 
@@ -9,9 +11,15 @@ namespace Sylva::AdController {
 inline constexpr std::string_view INTERSTITIAL_PLACEMENT_ID = "interstitial";
 inline constexpr std::string_view REWARDED_PLACEMENT_ID = "rewardedVideo";
 
-/// How often `TryFire` has run, and how many interstitials it has shown, in this run.
-inline int Counter = 0;
-inline int WatchedVideos = 0;
+/// What lasts for the whole run, made again from nothing between tests.
+struct Statics {
+    /// How often `TryFire` has run, and how many interstitials it has shown, in this run.
+    int Counter = 0;
+    int WatchedVideos = 0;
+};
+inline Statics& Static() {
+    return Engine::Lasting<Statics>();
+}
 
 bool IsRewardedVideoReadyToShow();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "game/screens/FadeableGUIBase.h"
 
 namespace Sylva {
@@ -18,7 +19,11 @@ public:
     void InitGUI();
     void ToggleButtons(bool val);
 
-    static inline std::vector<Ref<BuyPanelController>> Panels;
+    /// What outlives one shop, made again from nothing between tests.
+    struct Statics {
+        std::vector<Ref<BuyPanelController>> Panels;
+    };
+    static Statics& Static() { return Lasting<Statics>(); }
 
     Ref<Transform> CloseButton;
     Ref<Transform> PanelBase;

@@ -50,7 +50,7 @@ void FadeableGUI::OnCallback(int methodID, float time) {
 }
 
 void FadeableGUI::OnBeforeHide() {
-    PlayerController::isAfterFadeableGui = true;
+    PlayerController::Static().isAfterFadeableGui = true;
 }
 
 void FadeableGUI::OnHideFinish() {

@@ -177,7 +177,7 @@ void RewardController::OnSuccess() {
 
 void RewardController::Close() {
     RewardGUI->GetSceneObject().SetActive(false);
-    PlayerController::isAfterFadeableGui = true;
+    PlayerController::Static().isAfterFadeableGui = true;
 }
 
 } // namespace Sylva

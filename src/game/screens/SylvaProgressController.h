@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "game/screens/ProgressDisplay.h"
 
 namespace Sylva {
@@ -27,7 +28,11 @@ private:
         Ref<SceneObject> Marker;
     };
 
-    static inline std::vector<Connection> pickupConnections;
+    /// What outlives one progress bar, made again from nothing between tests.
+    struct Statics {
+        std::vector<Connection> pickupConnections;
+    };
+    static Statics& Static() { return Lasting<Statics>(); }
 
     Vector2 currentAnchor{0.5f, 0.5f};
 };

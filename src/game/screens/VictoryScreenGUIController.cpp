@@ -14,7 +14,7 @@ namespace {
 constexpr Vector3 OfferLift{0, 63, 0};
 
 int StoredStars() {
-    return SylvaDataController::GetStars(VictoryScreenGUIController::sett->MapID);
+    return SylvaDataController::GetStars(VictoryScreenGUIController::Static().sett->MapID);
 }
 
 /// The stars come from the top left, the top and the top right.
@@ -51,12 +51,14 @@ int VictoryScreenGUIController::LightFor(const MapSettings& level, int previousS
 }
 
 int VictoryScreenGUIController::UnpaidLight() {
-    if (!needShow) return 0;
-    return currentGUI ? currentGUI->rewardLightValue : LightFor(*sett, previousStarCount, StoredStars());
+    const Statics& ended = Static();
+    if (!ended.needShow) return 0;
+    return currentGUI ? currentGUI->rewardLightValue : LightFor(*ended.sett, ended.previousStarCount, StoredStars());
 }
 
 void VictoryScreenGUIController::SetupValues() {
-    rewardLightValue = LightFor(*sett, previousStarCount, StoredStars());
+    const Statics& ended = Static();
+    rewardLightValue = LightFor(*ended.sett, ended.previousStarCount, StoredStars());
     rewardLifeSlot = 0;
     isX2ButtonClicked = false;
 
@@ -71,7 +73,7 @@ void VictoryScreenGUIController::SetupValues() {
     X2Text->SetText(ToText(2 * rewardLightValue));
 
     ZephLogger::LogFormat("MapID: {0},previousStarCount: {1}, new stars: {2}, expected light: {3}, expected life: {4}",
-                          sett->MapID, previousStarCount, StoredStars(), rewardLightValue, rewardLifeSlot);
+                          ended.sett->MapID, ended.previousStarCount, StoredStars(), rewardLightValue, rewardLifeSlot);
 }
 
 void VictoryScreenGUIController::OnX2Click() {
@@ -99,7 +101,7 @@ void VictoryScreenGUIController::OnShowFinishedVirtual() {
 void VictoryScreenGUIController::OnHideFinishVirtual() {
     FadeableGUI::OnHideFinishVirtual();
     AddValues();
-    needShow = false;
+    Static().needShow = false;
     rayRotator.Stop();
     EventQueue::NotifyOnVictoryGUIHide();
 }

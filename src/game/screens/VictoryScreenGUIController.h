@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "engine/ui/Text.h"
 #include "game/screens/FadeableGUIBase.h"
 #include "game/screens/VictoryScreenGUIStars.h"
@@ -25,11 +26,15 @@ public:
     /// Plays the video that doubles the light. Only the first press counts.
     void OnX2Click();
 
-    /// From the end of a level until its reward is paid.
-    static inline bool needShow = false;
-    /// The level that has ended, and its best stars before that.
-    static inline const MapSettings* sett = nullptr;
-    static inline int previousStarCount = 0;
+    /// What outlives one showing, made again from nothing between tests.
+    struct Statics {
+        /// From the end of a level until its reward is paid.
+        bool needShow = false;
+        /// The level that has ended, and its best stars before that.
+        const MapSettings* sett = nullptr;
+        int previousStarCount = 0;
+    };
+    static Statics& Static() { return Lasting<Statics>(); }
 
     Ref<SceneObject> BackgroundPanel;
     std::vector<Ref<RectTransform>> rays;

@@ -88,12 +88,12 @@ TEST_F(LevelScreens, InterstitialsSpareBeginnersAndWaitAfterTheStartAndAfterEach
     constexpr int Spacing = 20;
     ServerConfig::Instance().TBV = Spacing;
     const auto fires = [] {
-        const int before = AdController::WatchedVideos;
+        const int before = AdController::Static().WatchedVideos;
         AdController::TryFire();
-        return AdController::WatchedVideos > before;
+        return AdController::Static().WatchedVideos > before;
     };
 
-    AdController::Counter = 0;
+    AdController::Static().Counter = 0;
     SylvaDataController::GetSylvaData().LastAdvertWatchedTime = 0;
     SylvaDataController::SetCompletedLevels(4);
     EXPECT_FALSE(fires()) << "the first of a run";

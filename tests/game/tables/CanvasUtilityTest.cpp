@@ -14,7 +14,7 @@ struct Display {
     int CanvasWidth;
 };
 
-/// The width is fixed at its first use, so each display needs a process of its own.
+/// The width is fixed at its first use, and made again for each test.
 class CanvasWidth : public testing::TestWithParam<Display> {};
 
 TEST_P(CanvasWidth, WidensOnlyForDisplaysWiderThanTheReference) {
