@@ -129,15 +129,15 @@ std::int64_t TimeMethodTickWithGC(const Action& method) {
 
 void TimeMethod(const Action& method, const std::string& group) {
     const Stopwatch stopwatch = Measure(method);
-    Ticks[group].push_back(static_cast<float>(stopwatch.ElapsedTicks()));
-    Milliseconds[group].push_back(static_cast<float>(WholeMilliseconds(stopwatch)));
+    Statics().Ticks[group].push_back(static_cast<float>(stopwatch.ElapsedTicks()));
+    Statics().Milliseconds[group].push_back(static_cast<float>(WholeMilliseconds(stopwatch)));
 }
 
 void TimeMethodLog(const std::string& group) {
-    if (!Ticks.contains(group)) return ZephLogger::Log("Invalid group");
-    ZephLogger::LogFormat("{0}: Count: {1}", group, Ticks[group].size());
-    LogSummary("Ticks", Ticks[group]);
-    LogSummary("Milliseconds", Milliseconds[group]);
+    if (!Statics().Ticks.contains(group)) return ZephLogger::Log("Invalid group");
+    ZephLogger::LogFormat("{0}: Count: {1}", group, Statics().Ticks[group].size());
+    LogSummary("Ticks", Statics().Ticks[group]);
+    LogSummary("Milliseconds", Statics().Milliseconds[group]);
 }
 
 void TimeMethodLog(const Action& method, const std::string& debugMessage) {
@@ -171,8 +171,8 @@ int GetLineNumber(int stackBack, CallSite caller) {
 }
 
 void ClearConsole() {
-    if (!ConsoleClearMethodInfo) throw NullReferenceError("There is no editor console to clear.");
-    ConsoleClearMethodInfo();
+    if (!Statics().ConsoleClearMethodInfo) throw NullReferenceError("There is no editor console to clear.");
+    Statics().ConsoleClearMethodInfo();
 }
 
 } // namespace Zeph::DebugHelper

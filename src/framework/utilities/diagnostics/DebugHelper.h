@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "framework/Zeph.h"
 
 #include <cstdint>
@@ -32,11 +33,17 @@ using Action = std::function<void()>;
 using CallSite = std::source_location;
 using Timings = std::map<std::string, std::vector<float>>;
 
-/// For each group, the times of its runs in order.
-inline Timings Ticks;
-inline Timings Milliseconds;
-/// Clears an editor's console. The game has none, and leaves this empty.
-inline Action ConsoleClearMethodInfo;
+/// What this keeps for the process, made again from nothing between tests.
+struct Static {
+    /// For each group, the times of its runs in order.
+    Timings Ticks;
+    Timings Milliseconds;
+    /// Clears an editor's console. The game has none, and leaves this empty.
+    Action ConsoleClearMethodInfo;
+};
+inline Static& Statics() {
+    return Engine::Lasting<Static>();
+}
 
 /// Runs the method once and returns "Tick: … Ms: …".
 std::string TimeMethod(const Action& method);
