@@ -16,7 +16,8 @@ public:
     void Draw(const DrawList& list);
     /// Draws into memory, with a context of its own unless a window has been drawn to.
     Screenshot Capture(const DrawList& list);
-    void Release(const Texture& texture);
+    /// Needs no device: a texture may go after the device that drew it.
+    static void Release(const Texture& texture);
     void Shutdown();
 
 private:

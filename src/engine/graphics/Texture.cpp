@@ -39,7 +39,7 @@ Texture::Texture(int width, int height, std::string resourceFile)
 }
 
 Texture::~Texture() {
-    Device::Get().Release(*this);
+    Device::Release(*this);
     std::erase(All(), this);
 }
 

@@ -2,12 +2,15 @@
 
 #include <dwarf.h>
 #include <elfutils/libdwfl.h>
+#include <fcntl.h>
+#include <sys/auxv.h>
 #include <unistd.h>
 #include <unwind.h>
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace Engine {
 namespace {
@@ -20,18 +23,33 @@ int NoSeparateDebugFiles(Dwfl_Module*, void**, const char*, Dwarf_Addr, const ch
     return -1;
 }
 
+/// The program's own file is read through the link that the system keeps to the image it runs. The list of mappings
+/// names a file that was deleted or replaced while the program ran, as a rebuild during a run does, "(deleted)", and
+/// the library opens no file of that name: the program's frames would not be known. The program is the file that
+/// holds its entry point. Other files are opened by their names.
+int OpenFile(Dwfl_Module* file, void** data, const char* name, Dwarf_Addr base, char** path, Elf** elf) {
+    Dwarf_Addr start = 0;
+    Dwarf_Addr end = 0;
+    dwfl_module_info(file, nullptr, &start, &end, nullptr, nullptr, nullptr, nullptr);
+    const Dwarf_Addr entry = getauxval(AT_ENTRY);
+    if (start <= entry && entry < end) {
+        if (const int program = open("/proc/self/exe", O_RDONLY | O_CLOEXEC); program >= 0) return program;
+    }
+    return dwfl_linux_proc_find_elf(file, data, name, base, path, elf);
+}
+
 /// The program and the libraries it had loaded at the first walk; what is loaded later has none of our code. The
 /// library checks each part of a file against the file's size, so a damaged file yields no frames rather than a read
 /// past its end.
 Dwfl* LoadedFiles() {
-    static const Dwfl_Callbacks callbacks{.find_elf = dwfl_linux_proc_find_elf, .find_debuginfo = NoSeparateDebugFiles};
+    static const Dwfl_Callbacks callbacks{.find_elf = OpenFile, .find_debuginfo = NoSeparateDebugFiles};
     static const std::unique_ptr<Dwfl, decltype(&dwfl_end)> files = [] {
         std::unique_ptr<Dwfl, decltype(&dwfl_end)> listed(dwfl_begin(&callbacks), &dwfl_end);
         if (!listed) return listed;
         dwfl_report_begin(listed.get());
         const bool reported = dwfl_linux_proc_report(listed.get(), getpid()) == 0;
-        dwfl_report_end(listed.get(), nullptr, nullptr);
-        if (!reported) listed.reset();
+        // The files cannot be used unless the report was closed.
+        if (dwfl_report_end(listed.get(), nullptr, nullptr) != 0 || !reported) listed.reset();
         return listed;
     }();
     return files.get();
@@ -119,6 +137,12 @@ const std::vector<Frame>& FramesAt(Dwfl* files, std::uintptr_t call) {
     return read.emplace(call, ReadFramesAt(files, call)).first->second;
 }
 
+/// The library's state, which each read of a file changes, and the calls read so far are shared by every thread.
+std::mutex& ReadingLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 } // namespace
 
 CallStack CallStack::Capture(int deepest) {
@@ -141,6 +165,7 @@ CallStack CallStack::Capture(int deepest) {
             return walk.Calls.size() < walk.Wanted ? _URC_NO_REASON : _URC_END_OF_STACK;
         },
         &walk);
+    const std::lock_guard reading(ReadingLock());
     Dwfl* const files = LoadedFiles();
     for (std::size_t i = 1; files && i < walk.Calls.size() && stack.frames.size() < wanted; ++i) {
         const std::vector<Frame>& here = FramesAt(files, walk.Calls[i]);

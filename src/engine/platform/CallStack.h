@@ -11,7 +11,7 @@ namespace Engine {
 /// call (-g1 does too). A call that the compiler turned into a jump has none: the function that made it had left the
 /// stack before the call, so its caller comes next. Code without debug information, such as the system's libraries
 /// and the release build, shows no more than a symbol, which cannot say what was inlined into it. The walk ends at
-/// such a frame, since neither it nor any frame past it can be counted. Main thread only.
+/// such a frame, since neither it nor any frame past it can be counted. Any thread may walk its own stack.
 class CallStack {
 public:
     struct Frame {

@@ -66,7 +66,7 @@ void AppController::AppControllerInit() {
     GameManager::OnBeforeLevelLoaded().Add(PoolManagement::ObjectPool::ClearCache);
     RegisterLocalNotification();
     AddSaturating(SylvaDataController::GetSylvaData().GameStartCount, 1);
-    AndroidInputChecker::OnBackButtonPressed = ShowAndroidCloseDialogue;
+    AndroidInputChecker::Statics().OnBackButtonPressed = ShowAndroidCloseDialogue;
 }
 
 void AppController::RegisterLocalNotification() {

@@ -37,7 +37,7 @@ TEST_F(Behaviours, ASingletonIsCreatedLoadedOrLeftOutAsItsClassSays) {
     EXPECT_TRUE(Loaded::Instance()->IsActiveAndEnabled());
     RunFrames();
     EXPECT_FALSE(Loaded::Instance()->IsActiveAndEnabled());
-    EXPECT_TRUE(Loaded::Disposed);
+    EXPECT_TRUE(Loaded::Statics().Disposed);
 }
 
 TEST_F(Behaviours, OfSeveralSingletonsTheFirstSurvives) {

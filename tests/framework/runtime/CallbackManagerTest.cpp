@@ -140,6 +140,7 @@ struct Blinker final : CallbackBehaviour<> {
 };
 
 TEST_F(Callbacks, ABehavioursTokensAreCancelledWithItAndDestroyingSilencesTheRest) {
+    Blinker::Blinks = 0;
     SceneObject& object = SceneObject::Create("Blinker");
     Blinker& blinker = object.AddComponent<Blinker>();
     blinker.Forgotten = blinker.First = OnUpdate(&blinker, 0);

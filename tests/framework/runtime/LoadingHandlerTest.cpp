@@ -71,6 +71,10 @@ struct Busy final : BaseBehaviourPoolable {
 class SceneFlow : public EngineTest {
 protected:
     SceneFlow() {
+        // The doubles' own notes start again with each test.
+        story.clear();
+        Cover::Throws = false;
+        Busy::Steps = 0;
         ComponentTypes::Register<Busy, Cover, Scenery>();
         Resources::Provide("Scenes/Menu.json", R"({"objects": []})");
         Resources::Provide("Scenes/Loading.json", R"({"objects": [{}, {"components": {"Cover": {}}}]})");

@@ -49,7 +49,7 @@ TEST_F(Profilers, ASectionsOwnTimeLeavesOutThoseInsideIt) {
 
 TEST_F(Profilers, WhileProfilingIsOffThereIsNothingToStop) {
     const StopwatchProfiler* outer = GetAndStartProfiler("outer");
-    DoNotProfile = true;
+    Statics().DoNotProfile = true;
     EXPECT_EQ(GetAndStartProfiler("section"), nullptr);
     StopProfiler("section");
     StopProfiler();

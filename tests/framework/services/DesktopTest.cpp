@@ -36,7 +36,7 @@ protected:
         RateHelper::Init();
         NativeDialogAndroidClient::RegisterInterface();
         AndroidInputProxy::InitializePlugin();
-        AndroidInputChecker::OnBackButtonPressed = [this] { ++BackPresses; };
+        AndroidInputChecker::Statics().OnBackButtonPressed = [this] { ++BackPresses; };
         RateHelper::OnRateFired().Add([this](NativeDialogResult result) { Results.push_back(result); });
         Ads.StartInitialization();
         BuildConfigLoader::InitializeAsync();

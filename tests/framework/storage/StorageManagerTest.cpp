@@ -39,7 +39,10 @@ struct Counter : IEngineJsonSerializable, IOnCreateNew {
     int Count = 0;
 };
 
-using StorageManagerTest = EngineTest;
+class StorageManagerTest : public EngineTest {
+protected:
+    StorageManagerTest() { heard.clear(); }
+};
 
 TEST_F(StorageManagerTest, RunsTheHooksOfEachStep) {
     Data<Diary>()->Version = 3;

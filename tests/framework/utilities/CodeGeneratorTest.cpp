@@ -11,8 +11,16 @@
 
 #include "WithoutDebugInformation.h"
 
+#include <elf.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <latch>
 #include <limits>
+#include <thread>
 
 namespace Zeph {
 namespace {
@@ -163,6 +171,35 @@ namespace Callers {
     return WhoAsks() + ".";
 }
 
+/// Each operator notes its own name, the name of its caller, and its name as another function's caller.
+struct Operators {
+    [[gnu::noipa]] bool operator<(const Operators&) const {
+        return Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+    }
+    [[gnu::noipa]] std::strong_ordering operator<=>(const Operators&) const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return std::strong_ordering::equal;
+    }
+    [[gnu::noipa]] explicit operator bool() const {
+        return Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+    }
+    [[gnu::noipa]] operator const char*() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return "";
+    }
+    [[gnu::noipa]] std::string operator()() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return "";
+    }
+
+    bool Note(const std::string& self, const std::string& caller, const std::string& asked) const {
+        Heard.push_back(self + ", called by " + caller + ", " + asked);
+        return true;
+    }
+
+    mutable std::vector<std::string> Heard;
+};
+
 } // namespace Callers
 
 namespace {
@@ -198,6 +235,30 @@ namespace {
     return 1;
 }
 
+/// Whether this program carries debug information, read from the names of its file's sections rather than through
+/// the walk that is being tested.
+bool CarriesDebugInformation() {
+    std::ifstream program("/proc/self/exe", std::ios::binary);
+    const auto read = [&](auto& record, std::uint64_t at) {
+        program.seekg(static_cast<std::streamoff>(at));
+        return static_cast<bool>(program.read(reinterpret_cast<char*>(&record), sizeof record));
+    };
+    Elf64_Ehdr header{};
+    Elf64_Shdr names{};
+    if (!read(header, 0) || !read(names, header.e_shoff + header.e_shstrndx * sizeof(Elf64_Shdr))) return false;
+    std::string table(names.sh_size, '\0');
+    program.seekg(static_cast<std::streamoff>(names.sh_offset));
+    if (!program.read(table.data(), static_cast<std::streamsize>(table.size()))) return false;
+    for (int i = 0; i < header.e_shnum; ++i) {
+        Elf64_Shdr section{};
+        if (read(section, header.e_shoff + i * sizeof section) && section.sh_name < table.size() &&
+            table.c_str() + section.sh_name == std::string_view(".debug_info")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST_F(CodeGeneratorTest, CallersAreNamedFromTheFramesAboveThem) {
     using namespace DebugHelper;
     EXPECT_EQ(CurrentMethodName(0) + " " + CurrentMethodName(1), "CurrentMethodName TestBody");
@@ -211,7 +272,7 @@ TEST_F(CodeGeneratorTest, CallersAreNamedFromTheFramesAboveThem) {
     EXPECT_EQ(WhoAsksFor(CallSite::current()), "asked by cannot find method");
     EXPECT_EQ(CallWithoutDebugInformation(&Callers::WhoAsks), "(asked by cannot find method)");
     // A build without debug information knows no frame past the caller.
-    if (!SYLVA_DEBUG_INFORMATION) {
+    if (!CarriesDebugInformation()) {
         EXPECT_EQ(Callers::WhoAsks(), "asked by cannot find method");
         return;
     }
@@ -238,6 +299,96 @@ TEST_F(CodeGeneratorTest, CallersAreNamedFromTheFramesAboveThem) {
     EXPECT_EQ(sites[0], sites[1]);
     EXPECT_EQ(sites[2], sites[3]);
     EXPECT_EQ(std::set(sites.begin(), sites.end()).size(), 5u);
+}
+
+TEST_F(CodeGeneratorTest, OperatorsAreNamedPlainly) {
+    const Callers::Operators operators;
+    (void)(operators < operators);
+    (void)(operators <=> operators);
+    (void)static_cast<bool>(operators);
+    (void)static_cast<const char*>(operators);
+    operators();
+    // Deeper frames are named through the debug information, which spells each operator in its own way.
+    const bool deeper = CarriesDebugInformation();
+    const std::string unknown = "cannot find method";
+    std::vector<std::string> expected;
+    for (const std::string name : {"operator<", "operator<=>", "operator bool", "operator const char*", "operator()"}) {
+        expected.push_back(name + ", called by " + (deeper ? "TestBody" : unknown) + ", asked by " +
+                           (deeper ? name : unknown));
+    }
+    EXPECT_EQ(operators.Heard, expected);
+}
+
+[[gnu::noipa]] std::string AsksFromAThread() {
+    return Callers::WhoAsks() + ", " + Callers::TextMaker();
+}
+
+TEST_F(CodeGeneratorTest, CallersAreNamedFromManyThreadsAtOnce) {
+    constexpr int Threads = 8;
+    constexpr int Rounds = 20;
+    std::latch ready(Threads);
+    std::vector<std::vector<std::string>> answers(Threads);
+    {
+        std::vector<std::jthread> threads;
+        for (std::vector<std::string>& answered : answers) {
+            threads.emplace_back([&] {
+                ready.arrive_and_wait();
+                for (int round = 0; round < Rounds; ++round) {
+                    answered.push_back(AsksFromAThread());
+                }
+            });
+        }
+    }
+    std::map<std::string, int> heard;
+    for (const std::vector<std::string>& answered : answers) {
+        for (const std::string& answer : answered) {
+            ++heard[answer];
+        }
+    }
+    const std::string expected = CarriesDebugInformation()
+                                     ? "asked by AsksFromAThread, asked by TextMaker."
+                                     : "asked by cannot find method, asked by cannot find method.";
+    EXPECT_THAT(heard, ElementsAre(testing::Pair(expected, Threads * Rounds)));
+}
+
+/// The name of the copy of this program that the next test runs.
+constexpr std::string_view ReplacedProgram = "replaced-program";
+
+/// Runs a copy of this program on the given test alone, in the place of this process. Its standard output goes to the
+/// standard error, which the death test reads.
+[[noreturn]] void RunReplacingCopy(const std::filesystem::path& copy, const std::string& test) {
+    std::filesystem::copy_file("/proc/self/exe", copy);
+    // The copy runs its one test in the process it starts, and writes no report and no shard's status of this run.
+    std::vector<std::string> options;
+    for (char** each = environ; *each; ++each) {
+        if (std::string_view(*each).starts_with("GTEST_")) options.emplace_back(*each, std::strchr(*each, '='));
+    }
+    for (const std::string& option : options) {
+        unsetenv(option.c_str());
+    }
+    setenv("SYLVA_TEST_ALONE", "1", 1);
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    const std::string filter = "--gtest_filter=" + test;
+    const std::array arguments{copy.c_str(), filter.c_str(), static_cast<const char*>(nullptr)};
+    execv(copy.c_str(), const_cast<char* const*>(arguments.data()));
+    std::_Exit(EXIT_FAILURE);
+}
+
+TEST_F(CodeGeneratorTest, CallersAreNamedAfterTheProgramsFileIsReplaced) {
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    if (self.filename() == ReplacedProgram) {
+        // A rebuild during a run puts a new file where the program was.
+        std::filesystem::remove(self);
+        std::ofstream(self) << "another program";
+        EXPECT_EQ(Callers::WhoAsks(), "asked by TestBody");
+        std::filesystem::remove(self);
+        return;
+    }
+    if (!CarriesDebugInformation()) GTEST_SKIP() << "Without debug information, no frame past the caller is named.";
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    EXPECT_EXIT(RunReplacingCopy(std::filesystem::path(DataFolder) / ReplacedProgram,
+                                 std::string(test.test_suite_name()) + "." + test.name()),
+                testing::ExitedWithCode(0), "\\[  PASSED  \\] 1 test");
 }
 
 } // namespace

@@ -155,7 +155,7 @@ AudioSourceComp& AudioManager::TakePlayer() {
             player = NewPlayer();
             return *player.Get();
         }
-        if (!recording && !player->isPlaying()) return *player.Get();
+        if (!Statics().recording && !player->isPlaying()) return *player.Get();
     }
     AudioSourceComp& player = NewPlayer();
     Pool().emplace_back(player);

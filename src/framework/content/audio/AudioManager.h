@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "framework/content/audio/AudioManagerSettings.h"
 #include "framework/content/audio/AudioSourceComp.h"
 
@@ -118,14 +119,18 @@ public:
     AudioManagerSettings Settings;
     Token UpdateOverlayVolumeToken{this};
 
-    /// Every play takes a new player.
-    static inline bool recording = false;
-    /// Overlay music is refused.
-    static inline bool disableOverlay = false;
-    /// Overlay music plays like any other sound.
-    static inline bool playeOverlayasNormal = false;
-    /// Set from the start of an overlay music until the other sounds are back at full volume.
-    static inline AudioPlayerRef CurrentOverLay;
+    /// What the class keeps for the process, made again from nothing between tests.
+    struct Static {
+        /// Every play takes a new player.
+        bool recording = false;
+        /// Overlay music is refused.
+        bool disableOverlay = false;
+        /// Overlay music plays like any other sound.
+        bool playeOverlayasNormal = false;
+        /// Set from the start of an overlay music until the other sounds are back at full volume.
+        AudioPlayerRef CurrentOverLay;
+    };
+    static Static& Statics() { return Engine::Lasting<Static>(); }
 
 private:
     // By place in the table.

@@ -73,15 +73,15 @@ void AudioManager::SetKindMuted(AudioItem::SoundType kind, bool muted) {
 }
 
 AudioPlayerRef AudioManager::PlayOverlay(std::string_view name, float volumeModifier) {
-    if (playeOverlayasNormal) return PlaySound(name);
-    if (disableOverlay) return nullptr;
-    if (CurrentOverLay) {
+    if (Statics().playeOverlayasNormal) return PlaySound(name);
+    if (Statics().disableOverlay) return nullptr;
+    if (Statics().CurrentOverLay) {
         ZephLogger::LogError("An overlay music is already playing");
         return nullptr;
     }
     const AudioPlayerRef player = PlaySound(name);
     if (!player) return nullptr;
-    CurrentOverLay = player;
+    Statics().CurrentOverLay = player;
     player->disableOverlay = true;
 
     AudioManager& manager = Instance();
@@ -114,7 +114,7 @@ void AudioManager::UpdateOverlayVolume(float delta) {
 }
 
 void AudioManager::DisableOverlay() {
-    std::exchange(CurrentOverLay, nullptr)->disableOverlay = false;
+    std::exchange(Statics().CurrentOverLay, nullptr)->disableOverlay = false;
 }
 
 } // namespace Zeph

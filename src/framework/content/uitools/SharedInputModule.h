@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "engine/ui/events/InputModule.h"
 #include "framework/Zeph.h"
 
@@ -19,7 +20,11 @@ public:
 
     void Process() override;
 
-    static inline bool drawClickGizmos = false;
+    /// What the class keeps for the process, made again from nothing between tests.
+    struct Static {
+        bool drawClickGizmos = false;
+    };
+    static Static& Statics() { return Engine::Lasting<Static>(); }
 
 private:
     void OnDisable() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "framework/runtime/behaviours/ZephBehaviour.h"
@@ -51,7 +52,7 @@ public:
 
     void SetActive(bool active) {
         Instance()->cachedSceneObject().SetActive(active);
-        Disposed = !active;
+        Statics().Disposed = !active;
     }
 
     void ZephAwake() override {
@@ -65,11 +66,11 @@ public:
     virtual void HandleStart() {
         if (InactiveOnStart) SetActive(false);
     }
-    virtual void HandleApplicationQuit() { Disposed = true; }
-    virtual void HandleApplicationPause(bool paused) { Disposed = paused; }
+    virtual void HandleApplicationQuit() { Statics().Disposed = true; }
+    virtual void HandleApplicationPause(bool paused) { Statics().Disposed = paused; }
     void HandleDestroy() override {
         instance = nullptr;
-        Disposed = true;
+        Statics().Disposed = true;
     }
 
     void Start() final { HandleStart(); }
@@ -77,7 +78,11 @@ public:
     void OnApplicationPause(bool paused) final { HandleApplicationPause(paused); }
 
     bool InactiveOnStart = false;
-    static inline bool Disposed = false;
+    /// What the class keeps for the process, made again from nothing between tests.
+    struct Static {
+        bool Disposed = false;
+    };
+    static Static& Statics() { return Engine::Lasting<Static>(); }
 
 private:
     static void Resolve() {

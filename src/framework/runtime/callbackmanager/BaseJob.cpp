@@ -42,7 +42,7 @@ void BaseJob::Reverse() {
 }
 
 void BaseJob::MoveNext() {
-    MoveNext(CallbackManager::deltaTime, CallbackManager::unscaledDeltaTime);
+    MoveNext(CallbackManager::Statics().deltaTime, CallbackManager::Statics().unscaledDeltaTime);
 }
 
 void BaseJob::MoveNext(float delta, float unscaledDelta) {

@@ -116,9 +116,9 @@ void CancelJobs() {
 
 void RunPass(Runner runnerType) {
     if (runnerType == RUNNER_TYPE_UPDATE) {
-        frameCount = Time::FrameCount();
-        deltaTime = Time::DeltaTime();
-        unscaledDeltaTime = Time::UnscaledDeltaTime();
+        Statics().frameCount = Time::FrameCount();
+        Statics().deltaTime = Time::DeltaTime();
+        Statics().unscaledDeltaTime = Time::UnscaledDeltaTime();
     }
     BaseWorker().Invoke(runnerType);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "framework/runtime/callbackmanager/BaseJob.h"
 #include "framework/runtime/callbackmanager/JobCancellationToken.h"
 
@@ -9,10 +10,16 @@ namespace Zeph::CallbackManager {
 
 using enum Runner;
 
-/// What the latest update pass read from the engine's clock.
-inline float deltaTime = 0;
-inline float unscaledDeltaTime = 0;
-inline int frameCount = 0;
+/// What the callbacks keep for the process, made again from nothing between tests.
+struct Static {
+    /// What the latest update pass read from the engine's clock.
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    int frameCount = 0;
+};
+inline Static& Statics() {
+    return Engine::Lasting<Static>();
+}
 
 /// Calls with the frame delta on every pass until cancelled.
 JobCancellationToken OnUpdate(ICallbackReceiver* receiver, int methodID, bool unscaled = true, bool persistent = false,

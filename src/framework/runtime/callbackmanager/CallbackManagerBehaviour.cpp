@@ -9,14 +9,14 @@
 namespace Zeph {
 
 void CallbackManagerBehaviour::Initialize() {
-    if (std::exchange(HasInstance, true)) return;
+    if (std::exchange(Statics().HasInstance, true)) return;
     SceneObject& object = SceneObject::Create("CallbackManager");
     s_Instance = object.AddComponent<CallbackManagerBehaviour>();
     Scenes::DontDestroyOnLoad(object);
 }
 
 void CallbackManagerBehaviour::DestroyInstance() {
-    if (std::exchange(HasInstance, false)) DestroyImmediate(s_Instance->GetSceneObject());
+    if (std::exchange(Statics().HasInstance, false)) DestroyImmediate(s_Instance->GetSceneObject());
 }
 
 void CallbackManagerBehaviour::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "engine/scene/Component.h"
 #include "framework/Zeph.h"
 
@@ -20,7 +21,11 @@ public:
     void FixedUpdate() override;
 
     static inline Ref<CallbackManagerBehaviour> s_Instance;
-    static inline bool HasInstance = false;
+    /// What the class keeps for the process, made again from nothing between tests.
+    struct Static {
+        bool HasInstance = false;
+    };
+    static Static& Statics() { return Engine::Lasting<Static>(); }
 };
 
 } // namespace Zeph

@@ -34,11 +34,11 @@ void Report(const Ref<ILoadingGUI>& screen, float progress, std::string_view nam
 }
 
 const std::vector<Ref<SceneObject>>& RootsOf(const Scene& scene) {
-    RootObjectCache.clear();
+    Statics().RootObjectCache.clear();
     for (const auto& root : scene.Roots()) {
-        RootObjectCache.emplace_back(*root);
+        Statics().RootObjectCache.emplace_back(*root);
     }
-    return RootObjectCache;
+    return Statics().RootObjectCache;
 }
 
 /// Every T in the scene, on inactive objects too, in a list that the caller gives back to its pool.

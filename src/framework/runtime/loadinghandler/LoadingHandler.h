@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "engine/scene/Scene.h"
 #include "framework/runtime/loadinghandler/ILoadingGUI.h"
 #include "framework/runtime/loadinghandler/IPreloadSingleton.h"
@@ -16,9 +17,15 @@ inline constexpr std::string_view LoadingSceneLanguageEntry = "loading";
 
 /// The loading screen of the running switch.
 inline Ref<ILoadingGUI> Interface;
-inline bool SaveBetweenSceneChange = true;
-/// The root objects of the scene that was searched last; every search fills this one list.
-inline std::vector<Ref<SceneObject>> RootObjectCache;
+/// What this keeps for the process, made again from nothing between tests.
+struct Static {
+    bool SaveBetweenSceneChange = true;
+    /// The root objects of the scene that was searched last; every search fills this one list.
+    std::vector<Ref<SceneObject>> RootObjectCache;
+};
+inline Static& Statics() {
+    return Engine::Lasting<Static>();
+}
 
 /// True from inside `LoadLevel` until the loading screen has finished.
 bool IsLoading();

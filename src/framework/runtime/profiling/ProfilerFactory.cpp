@@ -21,7 +21,7 @@ std::string WithTwoDecimals(double value) {
 } // namespace
 
 StopwatchProfiler* GetProfiler(const std::string& name) {
-    return DoNotProfile ? nullptr : &Lasting<Profilers>()[name];
+    return Statics().DoNotProfile ? nullptr : &Lasting<Profilers>()[name];
 }
 
 StopwatchProfiler* GetAndStartProfiler(const std::string& name) {
@@ -31,7 +31,7 @@ StopwatchProfiler* GetAndStartProfiler(const std::string& name) {
 }
 
 void StopProfiler() {
-    if (DoNotProfile) return;
+    if (Statics().DoNotProfile) return;
     if (StopwatchProfiler* profiler = StopwatchProfiler::Innermost()) profiler->Stop();
 }
 

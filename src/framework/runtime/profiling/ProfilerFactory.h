@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "framework/runtime/profiling/StopwatchProfiler.h"
 
 #include <string>
@@ -11,8 +12,14 @@ namespace Zeph::ProfilerFactory {
 inline constexpr std::string_view LogFormat =
     "Profiler {0} - Total: {1}ms | Self - {2}ms | Number of calls - {3} | Avg: {4}ms | Self - {5}ms";
 
-/// While set, there are no profilers to get and none to stop.
-inline bool DoNotProfile = false;
+/// What this keeps for the process, made again from nothing between tests.
+struct Static {
+    /// While set, there are no profilers to get and none to stop.
+    bool DoNotProfile = false;
+};
+inline Static& Statics() {
+    return Engine::Lasting<Static>();
+}
 
 StopwatchProfiler* GetProfiler(const std::string& name);
 StopwatchProfiler* GetAndStartProfiler(const std::string& name);

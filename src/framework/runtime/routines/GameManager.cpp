@@ -77,7 +77,7 @@ float GameManager::ConvertTimeScaleToFixeDeltaTime() {
 
 void GameManager::SetDefault() {
     Instance().SetPauseModifierToken.Cancel();
-    pausedTimeScale = 1;
+    Statics().pausedTimeScale = 1;
     Instance().TimeScaleModifiers.clear();
     UpdateTimeScale();
 }

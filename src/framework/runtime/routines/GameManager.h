@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/base/Lasting.h"
 #include "engine/base/Math.h"
 #include "engine/tasks/Scheduler.h"
 #include "framework/runtime/behaviours/BasicSingleton.h"
@@ -19,7 +20,7 @@ public:
     using TimeAction = std::function<void(float)>;
     enum { MID_LERP_TIME_INTERNAL, MID_ON_LERP_TIME_END, MID_SET_PAUSE_MODIFIER, MID_ON_PAUSE_MODIFIER_END };
 
-    static void Init() { pausedTimeScale = 1; }
+    static void Init() { Statics().pausedTimeScale = 1; }
 
     // The factors. The keys 0 and -1 belong to the pause and to bullet time.
 
@@ -83,14 +84,17 @@ public:
 
     void OnCallback(int methodID, float time) override;
 
-    static inline float pausedTimeScale = 0;
-
-    // The last request, even if it was refused.
-    static inline std::optional<std::string> NextScene;
-    static inline int NextSceneID = 0;
-    static inline std::optional<std::vector<std::string>> NextScenes;
-    static inline std::optional<std::vector<int>> NextScenesID;
-    static inline bool IsMultiple = false;
+    /// What the class keeps for the process, made again from nothing between tests.
+    struct Static {
+        float pausedTimeScale = 0;
+        // The last request, even if it was refused.
+        std::optional<std::string> NextScene;
+        int NextSceneID = 0;
+        std::optional<std::vector<std::string>> NextScenes;
+        std::optional<std::vector<int>> NextScenesID;
+        bool IsMultiple = false;
+    };
+    static Static& Statics() { return Engine::Lasting<Static>(); }
 
     Token LerpTimeInternalToken{this};
     Token SetPauseModifierToken{this};

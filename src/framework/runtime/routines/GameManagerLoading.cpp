@@ -23,9 +23,9 @@ void GameManager::LoadLevel(int id) {
 }
 
 void GameManager::LoadWithID(int id) {
-    NextScene.reset();
-    NextSceneID = id;
-    IsMultiple = false;
+    Statics().NextScene.reset();
+    Statics().NextSceneID = id;
+    Statics().IsMultiple = false;
     RoutineHandler::Run(LoadingHandler::LoadingRoutine(id));
 }
 
@@ -35,9 +35,9 @@ void GameManager::LoadLevel(std::string name) {
 }
 
 void GameManager::LoadWithName(std::string name) {
-    NextScene = name;
-    NextSceneID = -1;
-    IsMultiple = false;
+    Statics().NextScene = name;
+    Statics().NextSceneID = -1;
+    Statics().IsMultiple = false;
     RoutineHandler::Run(LoadingHandler::LoadingRoutine(std::move(name)));
 }
 
@@ -47,9 +47,9 @@ void GameManager::LoadLevel(std::vector<int> ids) {
 }
 
 void GameManager::LoadWithIDs(std::vector<int> ids) {
-    NextScenes.reset();
-    NextScenesID = ids;
-    IsMultiple = true;
+    Statics().NextScenes.reset();
+    Statics().NextScenesID = ids;
+    Statics().IsMultiple = true;
     RoutineHandler::Run(LoadingHandler::LoadingRoutine(ids));
 }
 
@@ -59,16 +59,16 @@ void GameManager::LoadLevel(std::vector<std::string> names) {
 }
 
 void GameManager::LoadWithNames(std::vector<std::string> names) {
-    NextScenesID.reset();
-    NextScenes = names;
-    IsMultiple = true;
+    Statics().NextScenesID.reset();
+    Statics().NextScenes = names;
+    Statics().IsMultiple = true;
     RoutineHandler::Run(LoadingHandler::LoadingRoutine(std::move(names)));
 }
 
 void GameManager::ReloadLevel() {
-    if (!IsMultiple) return LoadLevel(Scenes::Active().Name());
-    if (NextScenes) return LoadLevel(*NextScenes);
-    LoadLevel(NextScenesID.value());
+    if (!Statics().IsMultiple) return LoadLevel(Scenes::Active().Name());
+    if (Statics().NextScenes) return LoadLevel(*Statics().NextScenes);
+    LoadLevel(Statics().NextScenesID.value());
 }
 
 // The listeners below are told inside a switch, which one that throws must not bring to a halt.

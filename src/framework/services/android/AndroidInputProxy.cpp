@@ -10,7 +10,7 @@ bool AndroidInputChecker::IsBackButtonPressed() {
 }
 
 void AndroidInputChecker::Logic() {
-    if (IsBackButtonPressed() && OnBackButtonPressed) OnBackButtonPressed();
+    if (IsBackButtonPressed() && Statics().OnBackButtonPressed) Statics().OnBackButtonPressed();
 }
 
 void AndroidInputProxy::InitializePlugin() {

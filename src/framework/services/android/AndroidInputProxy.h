@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "engine/scene/Component.h"
 #include "framework/Zeph.h"
 
@@ -14,7 +15,11 @@ public:
     static bool IsBackButtonPressed();
     static void Logic();
 
-    static inline std::function<void()> OnBackButtonPressed;
+    /// What the class keeps for the process, made again from nothing between tests.
+    struct Static {
+        std::function<void()> OnBackButtonPressed;
+    };
+    static Static& Statics() { return Engine::Lasting<Static>(); }
 
 private:
     void Update() override { Logic(); }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Lasting.h"
 #include "framework/runtime/logging/ZephLogger.h"
 #include "framework/storage/InstanceSlot.h"
 
@@ -40,9 +41,9 @@ public:
     static void SetInstance(std::shared_ptr<T> asset) { Cached() = std::move(asset); }
 
     static void Preload() {
-        if (hasInstance) return;
+        if (Statics().hasInstance) return;
         Cached() = DataAssetHelper::CreateOrLoadInstance<T>();
-        hasInstance = true;
+        Statics().hasInstance = true;
     }
 
     static bool AssetExists() { return DataAssetHelper::AssetExists<T>(); }
@@ -50,7 +51,11 @@ public:
 private:
     static std::shared_ptr<T>& Cached() { return InstanceSlot<T>(); }
 
-    static inline bool hasInstance = false;
+    /// What the class keeps for the process, made again from nothing between tests.
+    struct Static {
+        bool hasInstance = false;
+    };
+    static Static& Statics() { return Engine::Lasting<Static>(); }
 };
 
 } // namespace Zeph

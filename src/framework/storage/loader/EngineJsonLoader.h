@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Json.h"
+#include "engine/base/Lasting.h"
 #include "framework/storage/InstanceSlot.h"
 #include "framework/storage/RecordType.h"
 #include "framework/storage/loader/DataFile.h"
@@ -33,10 +34,12 @@ public:
         return true;
     }
 
-    /// Named once, at the first call.
+    /// Named at the first call, from the data folder of that time.
     static const DataFile& File() {
-        static const DataFile file(T::TypeName, LOADER_IDENTIFIER);
-        return file;
+        struct Named {
+            const DataFile File{T::TypeName, LOADER_IDENTIFIER};
+        };
+        return Engine::Lasting<Named>().File;
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "framework/storage/ISerializer.h"
 #include "framework/storage/InstanceSlot.h"
 #include "framework/storage/loader/DataFile.h"
@@ -36,10 +37,12 @@ public:
         return T::Serializer().Save(RecordTypeOf<T>(), Cached().get(), File().OverrideToWrite());
     }
 
-    /// Named once, at the first call.
+    /// Named at the first call, from the data folder of that time.
     static const DataFile& File() {
-        static const DataFile file(T::TypeName, T::LOADER_IDENTIFIER);
-        return file;
+        struct Named {
+            const DataFile File{T::TypeName, T::LOADER_IDENTIFIER};
+        };
+        return Engine::Lasting<Named>().File;
     }
 
 protected:

@@ -10,7 +10,9 @@
 
 #include <malloc.h>
 
+#include <cctype>
 #include <limits>
+#include <utility>
 
 namespace Zeph::DebugHelper {
 namespace {
@@ -38,10 +40,89 @@ void LogSummary(std::string_view unit, const std::vector<float>& values) {
     ZephLogger::LogFormat("{0}: Min: {1}, Max: {2}, Avg: {3}", unit, min, max, average);
 }
 
-/// "virtual void Game::Hero::Jump(float) const" and "Game::Hero::Jump(float) const" are both "Jump", and a
-/// lambda is "<lambda>" whether the compiler or the debug information names it.
+/// The operators that are spelt with symbols, each before the shorter ones it begins with.
+constexpr std::string_view OperatorSymbols[] = {"->*", "<=>", "<<=", ">>=", "()", "[]", "->", "++", "--", "<<",
+                                                ">>",  "<=",  ">=",  "==",  "!=", "&&", "||", "+=", "-=", "*=",
+                                                "/=",  "%=",  "^=",  "&=",  "|=", "+",  "-",  "*",  "/",  "%",
+                                                "^",   "&",   "|",   "~",   "!",  "=",  "<",  ">",  ","};
+/// The operators that are spelt with a word; those that make and free arrays take "[]" after it.
+constexpr std::string_view OperatorWords[] = {"new", "delete", "co_await"};
+constexpr std::string_view Operator = "operator";
+
+bool IsWordCharacter(char each) {
+    return std::isalnum(static_cast<unsigned char>(each)) || each == '_';
+}
+
+bool IsOperatorAt(std::string_view signature, std::size_t at) {
+    const std::string_view rest = signature.substr(at);
+    return rest.starts_with(Operator) && (rest.size() == Operator.size() || !IsWordCharacter(rest[Operator.size()]));
+}
+
+/// A template's arguments, which the compiler and the debug information spell out in different ways.
+std::string WithoutTemplateArguments(std::string_view spelt) {
+    std::string bare;
+    int depth = 0;
+    for (const char each : spelt) {
+        depth += each == '<';
+        if (depth == 0) bare += each;
+        depth -= each == '>' && depth > 0;
+    }
+    return bare;
+}
+
+/// A type as the compiler spells it: "const char*", where the debug information has "char const*".
+std::string TypeSpelt(std::string type) {
+    type = WithoutTemplateArguments(type);
+    constexpr std::string_view Const = " const";
+    const std::size_t qualifier = type.find(Const);
+    const bool followsBase =
+        qualifier != std::string::npos && qualifier > 0 && type.find_first_of("*&") > qualifier &&
+        (qualifier + Const.size() == type.size() || !IsWordCharacter(type[qualifier + Const.size()]));
+    if (followsBase) type = "const " + type.erase(qualifier, Const.size());
+    return type;
+}
+
+/// The name of the operator whose word "operator" ends at the given place, as the source spells it, and where that
+/// name ends. A conversion is named with its type, which runs up to its arguments.
+std::pair<std::string, std::size_t> ReadOperator(std::string_view signature, std::size_t at) {
+    const std::string_view rest = signature.substr(at);
+    for (const std::string_view symbol : OperatorSymbols) {
+        if (rest.starts_with(symbol)) return {std::string(Operator) + std::string(symbol), at + symbol.size()};
+    }
+    if (rest.starts_with("\"\"")) {
+        // A literal's suffix is written with or without a space before it.
+        const std::size_t suffix = std::min(rest.find_first_not_of(' ', 2), rest.size());
+        std::size_t end = suffix;
+        while (end < rest.size() && IsWordCharacter(rest[end])) {
+            ++end;
+        }
+        return {std::string(Operator) + "\"\"" + std::string(rest.substr(suffix, end - suffix)), at + end};
+    }
+    for (const std::string_view word : OperatorWords) {
+        const std::size_t after = word.size() + 1;
+        if (rest.starts_with(" ") && rest.substr(1).starts_with(word) &&
+            (rest.size() == after || !IsWordCharacter(rest[after]))) {
+            // The compiler writes "operator new []", the debug information "operator new[]".
+            const std::size_t array = rest.find_first_not_of(' ', after);
+            const bool isArray = array != std::string_view::npos && rest.substr(array).starts_with("[]");
+            return {std::string(Operator) + " " + std::string(word) + (isArray ? "[]" : ""),
+                    at + (isArray ? array + 2 : after)};
+        }
+    }
+    std::size_t end = 0;
+    for (int depth = 0; end < rest.size() && (depth > 0 || rest[end] != '('); ++end) {
+        depth += rest[end] == '<' ? 1 : rest[end] == '>' ? -1 : 0;
+    }
+    const std::string_view type = rest.substr(0, end);
+    const std::size_t first = type.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {std::string(Operator), at + end};
+    return {std::string(Operator) + " " + TypeSpelt(std::string(type.substr(first))), at + end};
+}
+
+/// "virtual void Game::Hero::Jump(float) const" and "Game::Hero::Jump(float) const" are both "Jump", an operator is
+/// "operator<" or "operator bool", and a lambda is "<lambda>", whether the compiler or the debug information names
+/// it.
 std::string BareName(std::string_view spelt) {
-    constexpr std::string_view Call = "operator()";
     constexpr std::string_view Tag = "[abi:";
     // The tag that a symbol carries for the form of a result, as in "TextMaker[abi:cxx11]()", is no part of the name.
     std::string untagged(spelt.substr(0, spelt.find(" [clone")));
@@ -49,35 +130,41 @@ std::string BareName(std::string_view spelt) {
         const std::size_t end = untagged.find(']', tag);
         untagged.erase(tag, end == std::string::npos ? end : end + 1 - tag);
     }
+    // The name is the last of the names joined by "::", each of which may be followed by its arguments and their
+    // qualifiers, as the functions that hold a lambda are. Words before a name are the form of its result.
     const std::string_view signature = untagged;
+    std::string name;
+    std::string enclosing;
+    bool isOperator = false;
+    bool named = false;
     std::size_t start = 0;
-    std::size_t previous = 0;
-    std::size_t end = std::string_view::npos;
     int depth = 0;
     for (std::size_t i = 0; i < signature.size(); ++i) {
         const char each = signature[i];
         if (depth == 0 && signature.substr(i).starts_with("::")) {
-            previous = start;
+            if (!named) name = signature.substr(start, i - start);
+            enclosing = std::exchange(name, "");
+            isOperator = named = false;
             start = i + 2;
-            end = std::string_view::npos;
             ++i;
-        } else if (depth == 0 && i == start && signature.substr(i).starts_with(Call)) {
-            i += Call.size() - 1;
-        } else if (depth == 0 && each == ' ' && end == std::string_view::npos) {
+        } else if (depth == 0 && !named && i == start && IsOperatorAt(signature, i)) {
+            std::tie(name, i) = ReadOperator(signature, i + Operator.size());
+            isOperator = named = true;
+            --i;
+        } else if (depth == 0 && !named && each == ' ') {
             start = i + 1;
         } else if (each == '(' || each == '<' || each == '{' || each == '[') {
-            if (depth++ == 0 && each == '(' && end == std::string_view::npos) end = i;
+            if (depth++ == 0 && each == '(' && !named) {
+                name = signature.substr(start, i - start);
+                named = true;
+            }
         } else if (each == ')' || each == '>' || each == '}' || each == ']') {
             --depth;
         }
     }
-    std::string_view name = signature.substr(start, end == std::string_view::npos ? end : end - start);
-    if (name.starts_with("<lambda") || (name == Call && signature.substr(previous).starts_with("{lambda"))) {
-        return "<lambda>";
-    }
-    // Only a symbol table spells out the arguments of a template.
-    if (name.ends_with('>')) name = name.substr(0, name.find('<'));
-    return std::string(name);
+    if (!named) name = signature.substr(start);
+    if (name.starts_with("<lambda") || (name == "operator()" && enclosing.starts_with("{lambda"))) return "<lambda>";
+    return isOperator ? name : WithoutTemplateArguments(name);
 }
 
 std::string SiteOf(CallSite site) {
@@ -129,15 +216,15 @@ std::int64_t TimeMethodTickWithGC(const Action& method) {
 
 void TimeMethod(const Action& method, const std::string& group) {
     const Stopwatch stopwatch = Measure(method);
-    Ticks[group].push_back(static_cast<float>(stopwatch.ElapsedTicks()));
-    Milliseconds[group].push_back(static_cast<float>(WholeMilliseconds(stopwatch)));
+    Statics().Ticks[group].push_back(static_cast<float>(stopwatch.ElapsedTicks()));
+    Statics().Milliseconds[group].push_back(static_cast<float>(WholeMilliseconds(stopwatch)));
 }
 
 void TimeMethodLog(const std::string& group) {
-    if (!Ticks.contains(group)) return ZephLogger::Log("Invalid group");
-    ZephLogger::LogFormat("{0}: Count: {1}", group, Ticks[group].size());
-    LogSummary("Ticks", Ticks[group]);
-    LogSummary("Milliseconds", Milliseconds[group]);
+    if (!Statics().Ticks.contains(group)) return ZephLogger::Log("Invalid group");
+    ZephLogger::LogFormat("{0}: Count: {1}", group, Statics().Ticks[group].size());
+    LogSummary("Ticks", Statics().Ticks[group]);
+    LogSummary("Milliseconds", Statics().Milliseconds[group]);
 }
 
 void TimeMethodLog(const Action& method, const std::string& debugMessage) {
@@ -171,8 +258,8 @@ int GetLineNumber(int stackBack, CallSite caller) {
 }
 
 void ClearConsole() {
-    if (!ConsoleClearMethodInfo) throw NullReferenceError("There is no editor console to clear.");
-    ConsoleClearMethodInfo();
+    if (!Statics().ConsoleClearMethodInfo) throw NullReferenceError("There is no editor console to clear.");
+    Statics().ConsoleClearMethodInfo();
 }
 
 } // namespace Zeph::DebugHelper

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include "framework/Zeph.h"
 
 #include <cstdint>
@@ -25,18 +26,25 @@ class SceneObject;
 /// code shows no more than a symbol, which cannot say what was inlined into it, so no frame there or past it is known.
 /// A call that an optimised build turns into a jump (a tail call) leaves no frame, and that is the one frame taken for
 /// another: the function that made the call had left the stack before it, so its own caller is named in its place.
-/// The sanitized build is not optimised and makes no such jumps.
+/// The sanitized build is not optimised and makes no such jumps. Any thread may name its callers; the timing groups
+/// belong to the main thread.
 namespace Zeph::DebugHelper {
 
 using Action = std::function<void()>;
 using CallSite = std::source_location;
 using Timings = std::map<std::string, std::vector<float>>;
 
-/// For each group, the times of its runs in order.
-inline Timings Ticks;
-inline Timings Milliseconds;
-/// Clears an editor's console. The game has none, and leaves this empty.
-inline Action ConsoleClearMethodInfo;
+/// What this keeps for the process, made again from nothing between tests.
+struct Static {
+    /// For each group, the times of its runs in order.
+    Timings Ticks;
+    Timings Milliseconds;
+    /// Clears an editor's console. The game has none, and leaves this empty.
+    Action ConsoleClearMethodInfo;
+};
+inline Static& Statics() {
+    return Engine::Lasting<Static>();
+}
 
 /// Runs the method once and returns "Tick: … Ms: …".
 std::string TimeMethod(const Action& method);

@@ -3,11 +3,11 @@
 namespace Zeph::StringBuilderExtension {
 
 int Indent() {
-    return StringExtension::Indent;
+    return StringExtension::Statics().Indent;
 }
 
 void SetIndent(int level) {
-    StringExtension::Indent = level;
+    StringExtension::Statics().Indent = level;
 }
 
 std::string& IndentAppend(std::string& sb, std::string_view value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Lasting.h"
 #include <cstdint>
 #include <span>
 #include <string>
@@ -36,8 +37,14 @@ struct IndexComparer {
     std::size_t operator()(const Index& x) const { return GetHashCode(x); }
 };
 
-/// The level that the indenting writers of StringBuilderExtension use.
-inline int Indent = 0;
+/// What this keeps for the process, made again from nothing between tests.
+struct Static {
+    /// The level that the indenting writers of StringBuilderExtension use.
+    int Indent = 0;
+};
+inline Static& Statics() {
+    return Engine::Lasting<Static>();
+}
 
 /// Four spaces a level.
 const std::string& GetIndent(int indentLevel);
