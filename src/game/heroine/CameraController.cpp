@@ -79,7 +79,7 @@ void CameraController::Describe(Fields<CameraController>& fields) {
 
 void CameraController::Init(GameController& game) {
     currentCam = this;
-    Static().poisoned = false;
+    Statics().poisoned = false;
     // This level's platforms add themselves as they start, which is later.
     PlatformController::PositionValues().clear();
     SetXModifier(DefaultXModifier);
@@ -195,7 +195,7 @@ void CameraController::OnPreRender() {
 }
 
 void CameraController::SetPoisoned(bool value) {
-    Static().poisoned = value;
+    Statics().poisoned = value;
     if (!currentCam) return;
 
     CameraController& camera = *currentCam;
@@ -208,7 +208,7 @@ void CameraController::RotateCam(float progress) {
     GameManager::ChangeTimeScaleModifier(AppController::TIMESCALE_POISONMUSHROOM,
                                          std::max(progress, SlowestTiltTimeScale));
     MatchPitchToTimeScale(PitchedSounds::Effects);
-    Tilt(Static().poisoned ? progress : 1 - progress);
+    Tilt(Statics().poisoned ? progress : 1 - progress);
 }
 
 void CameraController::Tilt(float share) {
@@ -227,7 +227,7 @@ void CameraController::OnPlayerRespawn(Vector3 newPlayerPos) {
     refOrtoSize = 0;
 
     RotateCamToken.Cancel();
-    Static().poisoned = false;
+    Statics().poisoned = false;
     PsnEffect->SetEmissionEnabled(false);
     PsnEffect->Clear();
     Tilt(0);

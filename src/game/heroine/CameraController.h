@@ -40,7 +40,7 @@ public:
     static float GetXModifier();
     void SetXModifier(float value);
 
-    static bool Poisoned() { return Static().poisoned; }
+    static bool Poisoned() { return Statics().poisoned; }
     /// Turns the view over, or back, in a moment of slow motion.
     static void SetPoisoned(bool value);
 
@@ -89,11 +89,11 @@ private:
     Token RotateCamToken{this};
     Token ZoomInEndGateFinishedToken{this};
 
-    /// What outlives one camera, made again from nothing between tests.
-    struct Statics {
+    /// What the class keeps for the process, made again from nothing between tests.
+    struct Static {
         bool poisoned = false;
     };
-    static Statics& Static() { return Lasting<Statics>(); }
+    static Static& Statics() { return Lasting<Static>(); }
 
     Ref<PhysicsBody2D> cachedPlayerBody;
     Vector3 cachedEndGatePos{0, 0, 0};

@@ -13,8 +13,8 @@ constexpr float BeyondAnyLevel = 1000;
 
 float CurrentHeightForPlayerPos(Vector2 pos, float distanceX, float distanceY) {
     const float forward = PlayerController::IsPlayerDirectionReversed() ? -1.0f : 1.0f;
-    float& MinY = Static().MinY;
-    float& MaxY = Static().MaxY;
+    float& MinY = Statics().MinY;
+    float& MaxY = Statics().MaxY;
     MinY = BeyondAnyLevel;
     MaxY = -BeyondAnyLevel;
     for (const Vector2& platform : PositionValues()) {

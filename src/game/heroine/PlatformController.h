@@ -18,14 +18,14 @@ inline std::vector<Vector2>& PositionValues() {
 /// The height that shows all platforms within those distances ahead of the heroine; 0 when there are none.
 float CurrentHeightForPlayerPos(Vector2 pos, float distanceX, float distanceY);
 
-/// What lasts across levels, made again from nothing between tests.
-struct Statics {
+/// What this keeps for the process, made again from nothing between tests.
+struct Static {
     /// The range that the last call found.
     float MinY = 0;
     float MaxY = 0;
 };
-inline Statics& Static() {
-    return Lasting<Statics>();
+inline Static& Statics() {
+    return Lasting<Static>();
 }
 
 } // namespace Sylva::PlatformController

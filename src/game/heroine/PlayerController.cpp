@@ -62,7 +62,7 @@ void PlayerController::Init(GameController& game) {
     gamec = game;
     currentPlayer = this;
     SetHealth(SylvaDataController::GetTotalHealth());
-    Static().startHealth = Static().health;
+    Statics().startHealth = Statics().health;
     playerLives = SylvaDataController::GetTotalLives();
     wasInDarkness = false;
     gravityScale = Body().GravityScale();
@@ -76,7 +76,7 @@ void PlayerController::Init(GameController& game) {
     SetPresent(false);
     SetWaiting(true);
     SetPlayerPosition(FirstSpawnPoint() + WaitingOffset);
-    Static().prevVelocity = GetCurrentVelocity();
+    Statics().prevVelocity = GetCurrentVelocity();
 
     ambientSound = AudioManagerGenerated::Assets_Resources_SFX_ambience_wav.Play(GetTransform());
     EventQueue::KeyDownListeners().Add(this);

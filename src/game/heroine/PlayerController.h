@@ -86,8 +86,8 @@ public:
     int GetClosestCheckpointIndex(Vector3 position) const;
     Vector3 GetClosestCheckpoint(Vector3 position) const;
 
-    static float GetHealth() { return Static().health; }
-    static float GetStartHealth() { return Static().startHealth; }
+    static float GetHealth() { return Statics().health; }
+    static float GetStartHealth() { return Statics().startHealth; }
     int GetPlayerLives() const { return playerLives; }
     void SetPlayerLives(int lives) { playerLives = lives; }
     void SetMaxHealth() const;
@@ -119,8 +119,8 @@ public:
 
     static inline Ref<PlayerController> currentPlayer;
 
-    /// What outlives one heroine, made again from nothing between tests.
-    struct Statics {
+    /// What the class keeps for the process, made again from nothing between tests.
+    struct Static {
         bool isAfterFadeableGui = false;
         float health = 0;
         float startHealth = 0;
@@ -129,7 +129,7 @@ public:
         Vector2 prevVelocity{0, 0};
         Vector3 teleportPos{0, 0, 0};
     };
-    static Statics& Static() { return Lasting<Statics>(); }
+    static Static& Statics() { return Lasting<Static>(); }
 
     /// Negative while she runs to the left.
     float MoveSpeed = PLAYER_DEFAULT_MOVESPEED;

@@ -89,7 +89,7 @@ void PlayerController::Teleport(Vector3 pos) {
     PlayerController& player = *currentPlayer;
     // A bubble cannot follow her, and she would float on without it.
     if (player.isInBubble) player.EnteredBubble(false, nullptr);
-    Static().teleportPos = pos;
+    Statics().teleportPos = pos;
     player.isCurrentlyTeleporting = true;
     AudioManagerGenerated::Assets_Resources_SFX_teleport_wav.Play();
     TeleportEffectController::Spawn(player.Position());
@@ -102,8 +102,8 @@ void PlayerController::Teleport(Vector3 pos) {
 }
 
 void PlayerController::DelayedTeleport() {
-    SetPlayerPosition(Static().teleportPos);
-    TeleportEffectController::Spawn(Static().teleportPos);
+    SetPlayerPosition(Statics().teleportPos);
+    TeleportEffectController::Spawn(Statics().teleportPos);
     ShowHair(isMoving);
     if (jumpCount != 0) jumpCount = 1;
     isCurrentlyTeleporting = false;

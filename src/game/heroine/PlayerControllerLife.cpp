@@ -87,7 +87,7 @@ void PlayerController::ChangeHealth(int value) {
 
 void PlayerController::SetHealth(int value) {
     CurrentHealth = value;
-    Static().health = static_cast<float>(value);
+    Statics().health = static_cast<float>(value);
 }
 
 void PlayerController::SetMaxHealth() const {
@@ -95,17 +95,17 @@ void PlayerController::SetMaxHealth() const {
 }
 
 void PlayerController::UpdateCurrentStuckTime() {
-    Static().currentStuckTime = Time::RealTime();
+    Statics().currentStuckTime = Time::RealTime();
 }
 
 void PlayerController::CheckIfNeedToKillPlayer() {
     if (IsPlayerMovementPaused()) UpdateCurrentStuckTime();
-    if (Time::RealTime() - Static().currentStuckTime <= StuckCheckInterval) return;
+    if (Time::RealTime() - Statics().currentStuckTime <= StuckCheckInterval) return;
 
     const Vector2 position = Position();
     const bool mayStandStill = isInBubble || isCurrentlyTeleporting || isGameEnding || !wasInDarkness;
-    if (!mayStandStill && IsSamePlace(position, Static().prevVelocity)) isDead = true;
-    Static().prevVelocity = position;
+    if (!mayStandStill && IsSamePlace(position, Statics().prevVelocity)) isDead = true;
+    Statics().prevVelocity = position;
     UpdateCurrentStuckTime();
 }
 

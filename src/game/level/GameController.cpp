@@ -134,9 +134,9 @@ void GameController::EndLevel() {
     ZephLogger::LogFormat("Endlevel mapID: {0}, previousStarCount: {1}", currentMapSetting->MapID, previousStars);
     StarSystemC->CalculateStars();
 
-    VictoryScreenGUIController::Static().needShow = true;
-    VictoryScreenGUIController::Static().previousStarCount = previousStars;
-    VictoryScreenGUIController::Static().sett = currentMapSetting;
+    VictoryScreenGUIController::Statics().needShow = true;
+    VictoryScreenGUIController::Statics().previousStarCount = previousStars;
+    VictoryScreenGUIController::Statics().sett = currentMapSetting;
 
     SylvaDataController::SetCompletedLevels(std::max(SylvaDataController::GetCompletedLevels(), level));
     EventQueue::NotifyOnLevelEnded(level);

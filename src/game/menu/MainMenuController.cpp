@@ -131,7 +131,7 @@ void MainMenuController::InitInternal() {
 
 void MainMenuController::DelayedInitInternal() {
     MapSelector::SelectLevel(OpenLevelCount(), true);
-    if (!VictoryScreenGUIController::Static().needShow) return;
+    if (!VictoryScreenGUIController::Statics().needShow) return;
 
     victoryScreen = VictoryScreenGUIController::CreateGUI(SylvaPathHelper::TEMPLATE_VICTORYSCREENGUI);
     victoryScreen->SetupValues();

@@ -23,7 +23,7 @@ void PutOffNextInterstitial() {
 
 void OnSuccess() {
     ZephLogger::Log("Between level ad Success");
-    ++Static().WatchedVideos;
+    ++Statics().WatchedVideos;
 }
 
 [[maybe_unused]] void OnFail() {
@@ -37,7 +37,7 @@ bool IsRewardedVideoReadyToShow() {
 }
 
 void TryFire() {
-    if (Static().Counter++ == 0) PutOffNextInterstitial();
+    if (Statics().Counter++ == 0) PutOffNextInterstitial();
     if (Gate() >= DateTime::UtcNow().Ticks) return;
     if (SylvaDataController::GetCompletedLevels() <= LevelsWithoutInterstitials) return;
 

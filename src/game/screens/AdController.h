@@ -11,14 +11,14 @@ namespace Sylva::AdController {
 inline constexpr std::string_view INTERSTITIAL_PLACEMENT_ID = "interstitial";
 inline constexpr std::string_view REWARDED_PLACEMENT_ID = "rewardedVideo";
 
-/// What lasts for the whole run, made again from nothing between tests.
-struct Statics {
+/// What this keeps for the process, made again from nothing between tests.
+struct Static {
     /// How often `TryFire` has run, and how many interstitials it has shown, in this run.
     int Counter = 0;
     int WatchedVideos = 0;
 };
-inline Statics& Static() {
-    return Engine::Lasting<Statics>();
+inline Static& Statics() {
+    return Engine::Lasting<Static>();
 }
 
 bool IsRewardedVideoReadyToShow();

@@ -26,17 +26,17 @@ BuyGUIController& BuyGUIController::Open() {
 }
 
 void BuyGUIController::InitGUI() {
-    Static().Panels.clear();
+    Statics().Panels.clear();
     for (size_t index = 0; index < PanelCount; ++index) {
         BuyPanelController& panel = BuyPanelController::CreatePanel(*PanelBase, *this);
         if (index == TopRightPanel) CloseButton->SetParent(&panel.GetTransform(), /*keepWorldPose*/ false);
-        Static().Panels.emplace_back(panel);
+        Statics().Panels.emplace_back(panel);
         panel.InitPanel(ShopDatabase::Instance().Items.at(index));
     }
 }
 
 void BuyGUIController::ToggleButtons(bool val) {
-    for (const Ref<BuyPanelController>& panel : Static().Panels) {
+    for (const Ref<BuyPanelController>& panel : Statics().Panels) {
         panel->PurchaseButton->SetInteractable(val);
     }
 }

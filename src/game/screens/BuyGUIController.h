@@ -19,11 +19,11 @@ public:
     void InitGUI();
     void ToggleButtons(bool val);
 
-    /// What outlives one shop, made again from nothing between tests.
-    struct Statics {
+    /// What the class keeps for the process, made again from nothing between tests.
+    struct Static {
         std::vector<Ref<BuyPanelController>> Panels;
     };
-    static Statics& Static() { return Lasting<Statics>(); }
+    static Static& Statics() { return Lasting<Static>(); }
 
     Ref<Transform> CloseButton;
     Ref<Transform> PanelBase;

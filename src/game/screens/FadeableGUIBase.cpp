@@ -50,7 +50,7 @@ void FadeableGUI::OnCallback(int methodID, float time) {
 }
 
 void FadeableGUI::OnBeforeHide() {
-    PlayerController::Static().isAfterFadeableGui = true;
+    PlayerController::Statics().isAfterFadeableGui = true;
 }
 
 void FadeableGUI::OnHideFinish() {

@@ -177,7 +177,7 @@ void RewardController::OnSuccess() {
 
 void RewardController::Close() {
     RewardGUI->GetSceneObject().SetActive(false);
-    PlayerController::Static().isAfterFadeableGui = true;
+    PlayerController::Statics().isAfterFadeableGui = true;
 }
 
 } // namespace Sylva

@@ -28,11 +28,11 @@ private:
         Ref<SceneObject> Marker;
     };
 
-    /// What outlives one progress bar, made again from nothing between tests.
-    struct Statics {
+    /// What the class keeps for the process, made again from nothing between tests.
+    struct Static {
         std::vector<Connection> pickupConnections;
     };
-    static Statics& Static() { return Lasting<Statics>(); }
+    static Static& Statics() { return Lasting<Static>(); }
 
     Vector2 currentAnchor{0.5f, 0.5f};
 };

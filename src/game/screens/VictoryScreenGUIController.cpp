@@ -14,7 +14,7 @@ namespace {
 constexpr Vector3 OfferLift{0, 63, 0};
 
 int StoredStars() {
-    return SylvaDataController::GetStars(VictoryScreenGUIController::Static().sett->MapID);
+    return SylvaDataController::GetStars(VictoryScreenGUIController::Statics().sett->MapID);
 }
 
 /// The stars come from the top left, the top and the top right.
@@ -51,13 +51,13 @@ int VictoryScreenGUIController::LightFor(const MapSettings& level, int previousS
 }
 
 int VictoryScreenGUIController::UnpaidLight() {
-    const Statics& ended = Static();
+    const Static& ended = Statics();
     if (!ended.needShow) return 0;
     return currentGUI ? currentGUI->rewardLightValue : LightFor(*ended.sett, ended.previousStarCount, StoredStars());
 }
 
 void VictoryScreenGUIController::SetupValues() {
-    const Statics& ended = Static();
+    const Static& ended = Statics();
     rewardLightValue = LightFor(*ended.sett, ended.previousStarCount, StoredStars());
     rewardLifeSlot = 0;
     isX2ButtonClicked = false;
@@ -101,7 +101,7 @@ void VictoryScreenGUIController::OnShowFinishedVirtual() {
 void VictoryScreenGUIController::OnHideFinishVirtual() {
     FadeableGUI::OnHideFinishVirtual();
     AddValues();
-    Static().needShow = false;
+    Statics().needShow = false;
     rayRotator.Stop();
     EventQueue::NotifyOnVictoryGUIHide();
 }

@@ -26,15 +26,15 @@ public:
     /// Plays the video that doubles the light. Only the first press counts.
     void OnX2Click();
 
-    /// What outlives one showing, made again from nothing between tests.
-    struct Statics {
+    /// What the class keeps for the process, made again from nothing between tests.
+    struct Static {
         /// From the end of a level until its reward is paid.
         bool needShow = false;
         /// The level that has ended, and its best stars before that.
         const MapSettings* sett = nullptr;
         int previousStarCount = 0;
     };
-    static Statics& Static() { return Lasting<Statics>(); }
+    static Static& Statics() { return Lasting<Static>(); }
 
     Ref<SceneObject> BackgroundPanel;
     std::vector<Ref<RectTransform>> rays;

@@ -88,12 +88,12 @@ TEST_F(LevelScreens, InterstitialsSpareBeginnersAndWaitAfterTheStartAndAfterEach
     constexpr int Spacing = 20;
     ServerConfig::Instance().TBV = Spacing;
     const auto fires = [] {
-        const int before = AdController::Static().WatchedVideos;
+        const int before = AdController::Statics().WatchedVideos;
         AdController::TryFire();
-        return AdController::Static().WatchedVideos > before;
+        return AdController::Statics().WatchedVideos > before;
     };
 
-    AdController::Static().Counter = 0;
+    AdController::Statics().Counter = 0;
     SylvaDataController::GetSylvaData().LastAdvertWatchedTime = 0;
     SylvaDataController::SetCompletedLevels(4);
     EXPECT_FALSE(fires()) << "the first of a run";

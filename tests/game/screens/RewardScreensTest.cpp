@@ -101,8 +101,8 @@ TEST_F(RewardScreens, TheVideoButtonFollowsReadinessAndSurvivesAFailure) {
 }
 
 TEST_F(RewardScreens, AFailedDoublingWithdrawsTheOfferAndKeepsTheReward) {
-    VictoryScreenGUIController::Static().sett = MapSettingsDatabase::Instance().GetMapSetting(1);
-    VictoryScreenGUIController::Static().needShow = true;
+    VictoryScreenGUIController::Statics().sett = MapSettingsDatabase::Instance().GetMapSetting(1);
+    VictoryScreenGUIController::Statics().needShow = true;
     AppController::Instance().LoadMainMenu();
     Run("until controls has Double 10\n wait 1\n click Double");
     CloseVideo();
