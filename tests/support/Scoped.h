@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -26,6 +28,50 @@ public:
 private:
     std::string name;
     std::optional<std::string> was;
+};
+
+/// Writes a file for as long as it lives, and then removes it.
+class ScopedFile {
+public:
+    ScopedFile(std::filesystem::path path, std::string_view contents) : path(std::move(path)) {
+        std::ofstream(this->path, std::ios::binary) << contents;
+    }
+    ~ScopedFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+
+    ScopedFile(const ScopedFile&) = delete;
+    ScopedFile& operator=(const ScopedFile&) = delete;
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+/// Makes a folder, with those above it, for as long as it lives, and then removes what it made with all it holds. One
+/// that was already there stays.
+class ScopedFolder {
+public:
+    explicit ScopedFolder(const std::filesystem::path& folder) {
+        for (std::filesystem::path above = folder; !above.empty() && !std::filesystem::exists(above);
+             above = above.parent_path()) {
+            made = above;
+        }
+        std::filesystem::create_directories(folder);
+    }
+    ~ScopedFolder() {
+        std::error_code ignored;
+        if (!made.empty()) std::filesystem::remove_all(made, ignored);
+    }
+
+    ScopedFolder(const ScopedFolder&) = delete;
+    ScopedFolder& operator=(const ScopedFolder&) = delete;
+
+private:
+    /// The highest folder that was not there.
+    std::filesystem::path made;
 };
 
 /// Works in another folder for as long as it lives, and then goes back.

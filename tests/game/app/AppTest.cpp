@@ -205,7 +205,7 @@ TEST_F(App, AnEditorSavesListsClearsAndStartsLevels) {
     EXPECT_TRUE(Scenes::Active().Roots().empty());
 
     // The editor's note lies beside the program, in a folder of the project's.
-    std::filesystem::create_directories(PathHelper::LibraryDir());
+    const ScopedFolder library(PathHelper::LibraryDir());
     const std::string note = PathHelper::LibraryDir() + "/MapEditorInfo.txt";
     app.IsInGame = false;
     for (const char* const bad : {"three", "", "3 4"}) {

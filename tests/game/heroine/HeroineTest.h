@@ -6,11 +6,10 @@
 #include "framework/content/audio/AudioManager.h"
 #include "game/heroine/CameraController.h"
 #include "game/heroine/PlayerController.h"
+#include "support/Scoped.h"
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 namespace Sylva {
@@ -28,10 +27,9 @@ protected:
 
     /// Returns once the level waits for its first tap.
     void Load(std::string_view levelText, int level = Beginner, double framesPerSecond = 60) {
-        const std::filesystem::path file = testing::TempDir() + Format("heroine-{0}.level", getpid());
-        std::ofstream(file) << "region meadow\n" << levelText << '\n';
-        driver.emplace(Drive::Options{.Level = level, .MapFile = file, .FramesPerSecond = framesPerSecond});
-        std::filesystem::remove(file);
+        const ScopedFile map(testing::TempDir() + Format("heroine-{0}.level", getpid()),
+                             Format("region meadow\n{0}\n", levelText));
+        driver.emplace(Drive::Options{.Level = level, .MapFile = map.Path(), .FramesPerSecond = framesPerSecond});
     }
 
     /// Returns once she runs at full speed.
