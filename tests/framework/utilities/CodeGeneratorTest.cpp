@@ -123,23 +123,36 @@ TEST_F(CodeGeneratorTest, TheStripperSearchesTheProjectsOwnSources) {
     // Keys made at run time, so that this file does not hold them whole.
     const std::string nowhere = std::string("Nowhere") + "InTheSources";
     const std::string onlyInStripper = std::string("namespace Zeph::") + "UnusedCodeStripper";
-    const auto idle = [&](std::string filter) {
+    const auto idle = [&](std::string filter, std::span<const SourceFileAnalyzer::FileDescriptor> sources) {
         UnusedCodeStripperContext context{.TypeName = "Keys", .AbsolutePath = DataFolder + "/Keys.h"};
         context.Codes = {{"a;", "UnusedCodeStripperContext"}, {"b;", "IterateTransformRecursive"}, {"c;", nowhere}};
         context.SourceFileFilter = std::move(filter);
-        UnusedCodeStripper::Generate(context);
+        UnusedCodeStripper::Generate(context, sources);
         std::string lines;
         for (const UnusedCodeHelper& code : context.Codes) {
             lines += code.IsUsed ? "" : code.Line;
         }
         return lines;
     };
-    // The sources are those below the working folder, and a folder that holds none cannot say what is used.
-    ScopedWorkingFolder working(DataFolder);
-    EXPECT_THROW(idle(""), std::filesystem::filesystem_error);
-    working.MoveTo(SYLVA_SOURCE_FOLDER);
-    EXPECT_EQ(idle(""), "c;");
-    EXPECT_EQ(idle(onlyInStripper), "b;c;");
+    {
+        // The sources are those below the working folder. Each of its three folders may be missing, and a project
+        // whose folders hold no source cannot say what is used.
+        const ScopedWorkingFolder project(DataFolder);
+        const auto idleHere = [&] { return idle("", SourceFileAnalyzer::FindSourceFiles()); };
+        EXPECT_THROW(idleHere(), std::filesystem::filesystem_error);
+        for (const char* folder : {"src", "tests", "tools"}) {
+            std::filesystem::create_directory(folder);
+        }
+        FileHelper::WriteAllText("tools/Notes.txt", "UnusedCodeStripperContext");
+        EXPECT_THROW(idleHere(), std::filesystem::filesystem_error);
+        FileHelper::WriteAllText("src/Hero.cpp", "UnusedCodeStripperContext");
+        std::filesystem::remove_all("tests");
+        std::filesystem::remove_all("tools");
+        EXPECT_EQ(idleHere(), "b;c;");
+    }
+    const ScopedWorkingFolder checkout(SYLVA_SOURCE_FOLDER);
+    EXPECT_EQ(idle("", SourceFileAnalyzer::SourceFiles()), "c;");
+    EXPECT_EQ(idle(onlyInStripper, SourceFileAnalyzer::SourceFiles()), "b;c;");
 }
 
 TEST_F(CodeGeneratorTest, DebugTimingsAreGroupedAndCallersNamed) {

@@ -30,8 +30,15 @@ protected:
     void Load(std::string_view levelText, int level = Beginner, double framesPerSecond = 60) {
         const std::filesystem::path file = testing::TempDir() + Format("heroine-{0}.level", getpid());
         std::ofstream(file) << "region meadow\n" << levelText << '\n';
+        // The driver reads the file as it starts, and the file goes even when the start fails.
+        struct Removal {
+            const std::filesystem::path& file;
+            ~Removal() {
+                std::error_code ignored;
+                std::filesystem::remove(file, ignored);
+            }
+        } removal{file};
         driver.emplace(Drive::Options{.Level = level, .MapFile = file, .FramesPerSecond = framesPerSecond});
-        std::filesystem::remove(file);
     }
 
     /// Returns once she runs at full speed.
