@@ -371,7 +371,7 @@ constexpr std::string_view ReplacedProgram = "replaced-program";
 /// standard error, which the death test reads.
 [[noreturn]] void RunReplacingCopy(const std::filesystem::path& copy, const std::string& test) {
     std::filesystem::copy_file("/proc/self/exe", copy);
-    // The copy runs its one test in the process it starts, and writes no report and no shard's status of this run.
+    // The copy writes no report and no shard's status of this run.
     std::vector<std::string> options;
     for (char** each = environ; *each; ++each) {
         if (std::string_view(*each).starts_with("GTEST_")) options.emplace_back(*each, std::strchr(*each, '='));
@@ -379,7 +379,6 @@ constexpr std::string_view ReplacedProgram = "replaced-program";
     for (const std::string& option : options) {
         unsetenv(option.c_str());
     }
-    setenv("SYLVA_TEST_ALONE", "1", 1);
     dup2(STDERR_FILENO, STDOUT_FILENO);
     const std::string filter = "--gtest_filter=" + test;
     const std::array arguments{copy.c_str(), filter.c_str(), static_cast<const char*>(nullptr)};
