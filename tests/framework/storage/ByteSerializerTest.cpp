@@ -166,12 +166,8 @@ struct Disc : Circle {
 class ByteSerializerTest : public testing::Test {
 protected:
     ByteSerializerTest() {
-        // A registration lasts as long as the process, so it is made once.
-        [[maybe_unused]] static const bool registered = [] {
-            ByteSerializerRegistration2::_RegisterAsSerializer();
-            ByteSerializer::Register<Tree, Shape, Circle, Ring, Label, Cart>();
-            return true;
-        }();
+        ByteSerializerRegistration2::_RegisterAsSerializer();
+        ByteSerializer::Register<Tree, Shape, Circle, Ring, Label, Cart>();
     }
 
     template <class T>
