@@ -103,6 +103,8 @@ private:
     float yOffset = 0;
     /// The height it holds from a respawn until she lands; none over no ground.
     std::optional<float> restHeight;
+    /// Where she first appears, until the picture has been sized for it: the level's platforms start after Init.
+    std::optional<Vector2> unsizedStart;
     /// The last probe for ground, and what it found.
     Vector2 CastDirection{0, -1};
     RaycastHit2D rayinfo;

@@ -4,6 +4,7 @@
 #include "engine/base/Json.h"
 #include "framework/storage/byteserializer/BSInclude.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Zeph::Samples {
@@ -20,16 +21,35 @@ struct Shape {
     std::shared_ptr<Shape> Next;
 };
 
+struct Ring;
+
 struct Circle : Shape {
-    static void Describe(Fields<Circle>& fields) {
-        fields.Inherit<Shape>();
-        fields.Add("Radius", &Circle::Radius).Tag(1);
-    }
+    static void Describe(Fields<Circle>& fields);
 
     int Radius = 0;
 };
 
+/// Two levels below its root.
+struct Ring : Circle {
+    static constexpr std::string_view TypeName = "Ring";
+    static void Describe(Fields<Ring>& fields) {
+        fields.Inherit<Circle>();
+        fields.Add("Width", &Ring::Width).Tag(1);
+    }
+
+    int Width = 0;
+};
+
+void Circle::Describe(Fields<Circle>& fields) {
+    fields.Inherit<Shape>();
+    fields.Mark(BSInclude::Of<Circle, Ring>(5));
+    fields.Add("Radius", &Circle::Radius).Tag(1);
+}
+
 struct Square : Shape {};
+
+/// Included, but never registered.
+struct Triangle : Shape {};
 
 /// Its own field has the header of the block that it travels in inside its base.
 struct Label : Shape {
@@ -45,14 +65,109 @@ struct Label : Shape {
 void Shape::Describe(Fields<Shape>& fields) {
     fields.Mark(BSInclude::Of<Shape, Circle>(9));
     fields.Mark(BSInclude::Of<Shape, Label>(10));
+    fields.Mark(BSInclude::Of<Shape, Triangle>(11));
     fields.Add("Id", &Shape::Id).Tag(1).Add("Next", &Shape::Next).Tag(2);
 }
+
+/// Holds included types by their own names.
+struct Cart {
+    static constexpr std::string_view TypeName = "Cart";
+    static void Describe(Fields<Cart>& fields) {
+        fields.Add("Wheel", &Cart::Wheel).Tag(1).Add("Spare", &Cart::Spare).Tag(2).Add("Sign", &Cart::Sign).Tag(3);
+    }
+
+    std::shared_ptr<Circle> Wheel;
+    Circle Spare;
+    std::shared_ptr<Label> Sign;
+};
+
+// Shapes that the serializer refuses.
+
+struct Loop;
+
+/// Gives one number to a field and to an included type.
+struct Knot {
+    static constexpr std::string_view TypeName = "Knot";
+    static void Describe(Fields<Knot>& fields);
+    virtual ~Knot() = default;
+
+    int Id = 0;
+};
+
+struct Loop : Knot {
+    static constexpr std::string_view TypeName = "Loop";
+};
+
+void Knot::Describe(Fields<Knot>& fields) {
+    fields.Mark(BSInclude::Of<Knot, Loop>(1));
+    fields.Add("Id", &Knot::Id).Tag(1);
+}
+
+struct Gem;
+struct Ruby;
+
+/// Includes a type and, beside it, one that derives from it.
+struct Ore {
+    static constexpr std::string_view TypeName = "Ore";
+    static void Describe(Fields<Ore>& fields);
+    virtual ~Ore() = default;
+};
+
+struct Gem : Ore {
+    static constexpr std::string_view TypeName = "Gem";
+};
+
+struct Ruby : Gem {
+    static constexpr std::string_view TypeName = "Ruby";
+    static void Describe(Fields<Ruby>& fields) {
+        fields.Inherit<Gem>();
+        fields.Add("Carats", &Ruby::Carats).Tag(1);
+    }
+
+    int Carats = 0;
+};
+
+void Ore::Describe(Fields<Ore>& fields) {
+    fields.Mark(BSInclude::Of<Ore, Gem>(1));
+    fields.Mark(BSInclude::Of<Ore, Ruby>(2));
+}
+
+struct Twig;
+
+struct Branch {
+    static constexpr std::string_view TypeName = "Branch";
+    static void Describe(Fields<Branch>& fields);
+    virtual ~Branch() = default;
+
+    int Length = 0;
+};
+
+/// Lists its own field before those of its base.
+struct Twig : Branch {
+    static constexpr std::string_view TypeName = "Twig";
+    static void Describe(Fields<Twig>& fields) {
+        fields.Add("Leaves", &Twig::Leaves).Tag(1);
+        fields.Inherit<Branch>();
+    }
+
+    int Leaves = 0;
+};
+
+void Branch::Describe(Fields<Branch>& fields) {
+    fields.Mark(BSInclude::Of<Branch, Twig>(2));
+    fields.Add("Length", &Branch::Length).Tag(1);
+}
+
+/// Derives from an included type without being included.
+struct Disc : Circle {
+    static constexpr std::string_view TypeName = "Disc";
+};
 
 class ByteSerializerTest : public testing::Test {
 protected:
     ByteSerializerTest() {
         ByteSerializerRegistration2::_RegisterAsSerializer();
-        ByteSerializer::Register<Tree, Shape>();
+        ByteSerializer::Register<Tree, Shape, Circle, Ring, Label, Cart>();
     }
 
     template <class T>
@@ -163,14 +278,14 @@ TEST_F(ByteSerializerTest, LengthsAndCountsAreNotTrusted) {
 }
 
 TEST_F(ByteSerializerTest, IncludedTypesTravelInsideTheirBase) {
+    Triangle triangle;
+    EXPECT_EQ(serializer.SerializeObject<Shape>(triangle), Bytes()) << "a type is written only once it is registered";
+    EXPECT_EQ(serializer.DeepClone<Shape>(triangle), nullptr);
+
     Circle circle;
     circle.Id = 2;
     circle.Radius = 3;
     const Shape& shape = circle;
-    EXPECT_EQ(serializer.SerializeObject(shape), Bytes()) << "a circle is written only once it is registered";
-    EXPECT_EQ(serializer.DeepClone(shape), nullptr);
-
-    ByteSerializer::Register<Circle>();
     const Bytes whole = Hex("4A 02 08 03 08 02");
     EXPECT_EQ(serializer.SerializeObject(shape), whole);
     EXPECT_EQ(serializer.SerializeObject(circle), whole) << "whole, as its base, never its own fields alone";
@@ -186,8 +301,76 @@ TEST_F(ByteSerializerTest, IncludedTypesTravelInsideTheirBase) {
     }
 }
 
-TEST_F(ByteSerializerTest, AnIncludedTypeReadsItsOwnFieldsAloneOrRefusesThem) {
-    ByteSerializer::Register<Circle, Label>();
+TEST_F(ByteSerializerTest, EveryLevelOfAnIncludedTypeTravels) {
+    Ring ring;
+    ring.Id = 1;
+    ring.Radius = 2;
+    ring.Width = 3;
+    ring.Next = std::make_shared<Ring>(ring);
+    const auto expectRing = [](const Shape* shape) {
+        const auto* ring = dynamic_cast<const Ring*>(shape);
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(ring->Id, 1);
+        EXPECT_EQ(ring->Radius, 2);
+        EXPECT_EQ(ring->Width, 3);
+    };
+
+    // Each level's block holds the one below it, then that level's own fields.
+    const Bytes whole = Hex("4A 06 2A 02 08 03 08 02 08 01  12 0A 4A 06 2A 02 08 03 08 02 08 01");
+    EXPECT_EQ(serializer.SerializeObject<Shape>(ring), whole);
+    EXPECT_EQ(serializer.SerializeObject(ring), whole);
+    for (const std::shared_ptr<Shape>& copy :
+         {serializer.DeepClone<Shape>(ring), std::shared_ptr<Shape>(serializer.DeepClone<Circle>(ring)),
+          std::shared_ptr<Shape>(serializer.DeepClone(ring)), serializer.DeserializeObject<Shape>(whole),
+          std::shared_ptr<Shape>(serializer.DeserializeObject<Circle>(whole)),
+          std::shared_ptr<Shape>(serializer.DeserializeObject<Ring>(whole))}) {
+        expectRing(copy.get());
+        expectRing(copy->Next.get());
+    }
+
+    const auto given = std::make_shared<Ring>();
+    given->Width = 9;
+    EXPECT_EQ(serializer.DeserializeObject(Hex("4A 02 08 05"), std::static_pointer_cast<Shape>(given)), given)
+        << "a circle's fields go into the ring given";
+    EXPECT_EQ(given->Radius, 5);
+    EXPECT_EQ(given->Width, 9);
+    EXPECT_THAT([&] { serializer.DeserializeObject<Ring>(Hex("4A 02 08 05")); },
+                testing::ThrowsMessage<ByteReadError>(testing::HasSubstr("holds a Circle, which is no Ring")));
+}
+
+TEST_F(ByteSerializerTest, AFieldOfAnIncludedTypeCarriesItsBase) {
+    Cart cart;
+    cart.Wheel = std::make_shared<Circle>();
+    cart.Wheel->Id = 7;
+    cart.Wheel->Radius = 3;
+    cart.Sign = std::make_shared<Label>();
+    cart.Sign->Text = "abc";
+    EXPECT_EQ(serializer.SerializeObject(cart),
+              Hex("0A 06 4A 02 08 03 08 07  12 02 4A 00  1A 07 52 05 52 03 61 62 63"));
+
+    const std::shared_ptr<Cart> copy = serializer.DeepClone(cart);
+    EXPECT_EQ(copy->Wheel->Id, 7);
+    EXPECT_EQ(copy->Wheel->Radius, 3);
+    EXPECT_EQ(copy->Sign->Text, "abc");
+
+    auto ring = std::make_shared<Ring>();
+    ring->Id = 1;
+    ring->Width = 2;
+    cart.Wheel = ring;
+    cart.Spare.Id = 4;
+    const auto wheel = std::dynamic_pointer_cast<Ring>(serializer.DeepClone(cart)->Wheel);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->Id, 1);
+    EXPECT_EQ(wheel->Width, 2);
+    EXPECT_EQ(serializer.DeepClone(cart)->Spare.Id, 4);
+
+    const std::shared_ptr<Cart> alone = serializer.DeserializeObject<Cart>(Hex("0A 02 08 03"));
+    EXPECT_EQ(alone->Wheel->Radius, 3) << "a wheel of its own fields alone";
+    EXPECT_THROW(serializer.DeserializeObject<Cart>(Hex("12 06 4A 04 2A 02 08 01")), ByteReadError)
+        << "a ring has no place in a circle held by value";
+}
+
+TEST_F(ByteSerializerTest, AnIncludedTypeReadsWholeOrItsOwnFieldsAndRefusesOnlyWhatCouldBeEither) {
     const std::shared_ptr<Circle> own = serializer.DeserializeObject<Circle>(Hex("08 03"));
     EXPECT_EQ(own->Radius, 3);
     EXPECT_EQ(own->Id, 0);
@@ -198,12 +381,43 @@ TEST_F(ByteSerializerTest, AnIncludedTypeReadsItsOwnFieldsAloneOrRefusesThem) {
     label.Text = "abc";
     const Bytes whole = serializer.SerializeObject(label);
     EXPECT_EQ(whole, Hex("52 05 52 03 61 62 63 08 04"));
-    EXPECT_EQ(dynamic_cast<const Label&>(*serializer.DeserializeObject<Shape>(whole)).Text, "abc");
+    for (const std::shared_ptr<Label>& copy :
+         {serializer.DeepClone(label), serializer.DeserializeObject<Label>(whole),
+          std::dynamic_pointer_cast<Label>(serializer.DeserializeObject<Shape>(whole))}) {
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->Id, 4);
+        EXPECT_EQ(copy->Text, "abc");
+    }
     EXPECT_THROW(serializer.DeserializeObject<Circle>(whole), ByteReadError) << "a label is no circle";
-    for (const Bytes& bytes : {whole, Hex("52 03 61 62 63")}) {
-        EXPECT_THROW(serializer.DeserializeObject<Label>(bytes), ByteReadError);
-        AnyRecord result;
-        EXPECT_FALSE(serializer.TryLoad(RecordTypeOf<Label>(), result, ByteView(bytes)));
+    EXPECT_EQ(serializer.DeserializeObject<Label>(Hex("52 03 61 62 63"))->Text, "abc") << "its text holds no fields";
+
+    // The block holds a field that a label does not have: a whole label of another version, or a text.
+    const Bytes either = Hex("52 02 08 04");
+    EXPECT_THAT([&] { serializer.DeserializeObject<Label>(either); },
+                testing::ThrowsMessage<ByteReadError>(testing::StrEq(
+                    "The bytes of a Label cannot tell its field Text from the block under which Shape carries a whole "
+                    "Label: read them as a Shape")));
+    AnyRecord result;
+    EXPECT_FALSE(serializer.TryLoad(RecordTypeOf<Label>(), result, ByteView(either)));
+    EXPECT_NE(dynamic_cast<const Label*>(serializer.DeserializeObject<Shape>(either).get()), nullptr);
+}
+
+TEST_F(ByteSerializerTest, ATypeThatCannotTravelWholeIsRefusedWhenItIsRegistered) {
+    const std::pair<std::function<void()>, std::string> shapes[] = {
+        {ByteSerializer::Register<Knot>, "A Knot cannot be written and read back whole: its field Id and its block of "
+                                         "Loop share field number 1"},
+        {ByteSerializer::Register<Ore>, "A Ruby cannot be written and read back whole: Ore includes it beside Gem, "
+                                        "from which it derives: only Gem may include it"},
+        {ByteSerializer::Register<Twig>, "A Twig cannot be written and read back whole: its field list must start "
+                                         "with all that of Branch, which includes it"},
+        {ByteSerializer::Register<Disc>, "A Disc cannot be written and read back whole: it derives from Circle, which "
+                                         "Shape includes, but nothing includes it"},
+    };
+    for (const auto& [registration, message] : shapes) {
+        EXPECT_THAT(registration, testing::ThrowsMessage<std::logic_error>(testing::StrEq(message)));
+    }
+    for (const TypeInfo* type : {&TypeOf<Knot>(), &TypeOf<Ore>(), &TypeOf<Twig>(), &TypeOf<Disc>()}) {
+        EXPECT_FALSE(ByteSerializer::CanSerialize(*type)) << type->Name;
     }
 }
 
@@ -214,7 +428,6 @@ TEST_F(ByteSerializerTest, ACopyOfARecordOfDefaultsIsANewOneOfItsType) {
     EXPECT_EQ(ToJson(*copy), ToJson(tree));
     EXPECT_EQ(*serializer.DeepClone(Quaternion(0, 0, 0, 0)), Quaternion(0, 0, 0, 0));
 
-    ByteSerializer::Register<Circle>();
     const Shape shape;
     const Circle circle;
     for (const Shape* original : {&shape, static_cast<const Shape*>(&circle)}) {

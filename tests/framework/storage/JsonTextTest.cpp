@@ -2,8 +2,10 @@
 #include "framework/storage/xjson/JsonMapper.h"
 #include "framework/storage/xjson/JsonTokenizer.h"
 #include "framework/storage/xjson/PlainJson.h"
+#include "support/Allocations.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <sstream>
 
 namespace Zeph::XJson {
@@ -146,6 +148,63 @@ TEST(JsonWriter, TakesTextBackToAMarkThatIsNotKept) {
     writer.Write(3);
     writer.WriteArrayEnd();
     EXPECT_EQ(stream.str(), "\n[\n 1,\n 2,\n 3\n]");
+}
+
+TEST(JsonWriter, LetsMarksGoInTheOppositeOrderFromTheOneTheyWereSetIn) {
+    std::ostringstream stream;
+    JsonWriter writer(stream);
+    writer.WriteArrayStart();
+    {
+        JsonWriter::Mark outer = writer.SetMark();
+        writer.Write(1);
+        {
+            const JsonWriter::Mark inner = writer.SetMark();
+            writer.Write(2);
+            EXPECT_THROW(outer.Keep(), std::logic_error) << "the inner mark may still take 2 back";
+            EXPECT_THROW(writer.Reset(false), std::logic_error);
+            EXPECT_EQ(stream.str(), "[");
+        }
+        writer.Write(3);
+        outer.Keep();
+    }
+    // A mark that goes before one set after it takes the text of both back.
+    std::unique_ptr<JsonWriter::Mark> first(new JsonWriter::Mark(writer.SetMark()));
+    writer.Write(4);
+    {
+        JsonWriter::Mark second = writer.SetMark();
+        writer.Write(5);
+        first.reset();
+        second.Keep();
+    }
+    writer.WriteArrayEnd();
+    EXPECT_EQ(stream.str(), "[1,3]");
+}
+
+TEST(JsonWriter, KeepsItsRoomForTheNextMark) {
+    // Counts what a stream is handed, and keeps none of it.
+    struct Counter : std::streambuf {
+        std::streamsize xsputn(const char*, std::streamsize count) override { return Handed += count, count; }
+        int_type overflow(int_type character) override { return ++Handed, character; }
+        std::streamsize Handed = 0;
+    } counter;
+    std::ostream stream(&counter);
+    JsonWriter writer(stream);
+    writer.WriteObjectStart();
+    const auto entry = [&] {
+        JsonWriter::Mark mark = writer.SetMark();
+        writer.WritePropertyName("a name longer than a short text");
+        writer.Write(1);
+        mark.Keep();
+    };
+    entry();
+    EXPECT_EQ(Engine::AllocationsDuring([&] {
+                  for (int i = 0; i < 3; ++i) {
+                      entry();
+                  }
+              }),
+              0u);
+    // The brace, four entries of 35 characters and the commas between them.
+    EXPECT_EQ(counter.Handed, 1 + 4 * 35 + 3);
 }
 
 TEST(JsonData, KeepsKeyOrderAndGuardsItsKind) {

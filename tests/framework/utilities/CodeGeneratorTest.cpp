@@ -123,23 +123,36 @@ TEST_F(CodeGeneratorTest, TheStripperSearchesTheProjectsOwnSources) {
     // Keys made at run time, so that this file does not hold them whole.
     const std::string nowhere = std::string("Nowhere") + "InTheSources";
     const std::string onlyInStripper = std::string("namespace Zeph::") + "UnusedCodeStripper";
-    const auto idle = [&](std::string filter) {
+    const auto idle = [&](std::string filter, std::span<const SourceFileAnalyzer::FileDescriptor> sources) {
         UnusedCodeStripperContext context{.TypeName = "Keys", .AbsolutePath = DataFolder + "/Keys.h"};
         context.Codes = {{"a;", "UnusedCodeStripperContext"}, {"b;", "IterateTransformRecursive"}, {"c;", nowhere}};
         context.SourceFileFilter = std::move(filter);
-        UnusedCodeStripper::Generate(context);
+        UnusedCodeStripper::Generate(context, sources);
         std::string lines;
         for (const UnusedCodeHelper& code : context.Codes) {
             lines += code.IsUsed ? "" : code.Line;
         }
         return lines;
     };
-    // The sources are those below the working folder, and a folder that holds none cannot say what is used.
-    ScopedWorkingFolder working(DataFolder);
-    EXPECT_THROW(idle(""), std::filesystem::filesystem_error);
-    working.MoveTo(SYLVA_SOURCE_FOLDER);
-    EXPECT_EQ(idle(""), "c;");
-    EXPECT_EQ(idle(onlyInStripper), "b;c;");
+    {
+        // The sources are those below the working folder. Each of its three folders may be missing, and a project
+        // whose folders hold no source cannot say what is used.
+        const ScopedWorkingFolder project(DataFolder);
+        const auto idleHere = [&] { return idle("", SourceFileAnalyzer::FindSourceFiles()); };
+        EXPECT_THROW(idleHere(), std::filesystem::filesystem_error);
+        for (const char* folder : {"src", "tests", "tools"}) {
+            std::filesystem::create_directory(folder);
+        }
+        FileHelper::WriteAllText("tools/Notes.txt", "UnusedCodeStripperContext");
+        EXPECT_THROW(idleHere(), std::filesystem::filesystem_error);
+        FileHelper::WriteAllText("src/Hero.cpp", "UnusedCodeStripperContext");
+        std::filesystem::remove_all("tests");
+        std::filesystem::remove_all("tools");
+        EXPECT_EQ(idleHere(), "b;c;");
+    }
+    const ScopedWorkingFolder checkout(SYLVA_SOURCE_FOLDER);
+    EXPECT_EQ(idle("", SourceFileAnalyzer::SourceFiles()), "c;");
+    EXPECT_EQ(idle(onlyInStripper, SourceFileAnalyzer::SourceFiles()), "b;c;");
 }
 
 TEST_F(CodeGeneratorTest, DebugTimingsAreGroupedAndCallersNamed) {
@@ -358,7 +371,7 @@ constexpr std::string_view ReplacedProgram = "replaced-program";
 /// standard error, which the death test reads.
 [[noreturn]] void RunReplacingCopy(const std::filesystem::path& copy, const std::string& test) {
     std::filesystem::copy_file("/proc/self/exe", copy);
-    // The copy runs its one test in the process it starts, and writes no report and no shard's status of this run.
+    // The copy writes no report and no shard's status of this run.
     std::vector<std::string> options;
     for (char** each = environ; *each; ++each) {
         if (std::string_view(*each).starts_with("GTEST_")) options.emplace_back(*each, std::strchr(*each, '='));
@@ -366,7 +379,6 @@ constexpr std::string_view ReplacedProgram = "replaced-program";
     for (const std::string& option : options) {
         unsetenv(option.c_str());
     }
-    setenv("SYLVA_TEST_ALONE", "1", 1);
     dup2(STDERR_FILENO, STDOUT_FILENO);
     const std::string filter = "--gtest_filter=" + test;
     const std::array arguments{copy.c_str(), filter.c_str(), static_cast<const char*>(nullptr)};

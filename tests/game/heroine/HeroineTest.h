@@ -27,6 +27,7 @@ protected:
 
     /// Returns once the level waits for its first tap.
     void Load(std::string_view levelText, int level = Beginner, double framesPerSecond = 60) {
+        // The driver reads the file as it starts, and the file goes even when the start fails.
         const ScopedFile map(testing::TempDir() + Format("heroine-{0}.level", getpid()),
                              Format("region meadow\n{0}\n", levelText));
         driver.emplace(Drive::Options{.Level = level, .MapFile = map.Path(), .FramesPerSecond = framesPerSecond});

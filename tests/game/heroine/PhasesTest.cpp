@@ -25,6 +25,9 @@ protected:
         Play("until dead == false");
     }
 
+    /// How far, on a screen of 1366 by 768, the view may slide up or down where it should rest.
+    static constexpr float MostPixels = 16;
+
     static float ScreenX() { return View().WorldToScreenPoint(Heroine().Position()).x / Screen::DefaultWidth; }
 
     /// Plays a script, and answers by how many pixels the top edge of ground at height 0 ranged up and down the
@@ -118,8 +121,6 @@ TEST_F(Phases, TheViewLeavesRoomAboveHerOnlyWhileSheStandsOnTheGround) {
 TEST_F(Phases, TheViewStartsAndComesBackWhereItRestsWhileSheRuns) {
     // A pit at 12, and another at 50 where the ground beyond widens the view.
     Load("ground -10 12 0\nstart 0\nground 14 50 0\ntree 18\nledge 52 56 7\nground 58 90 0\nend 85");
-    // On a screen of 1366 by 768.
-    constexpr float MostPixels = 16;
     EXPECT_LT(GroundEdgeRangeDuring("wait 0.5\nclick Start\nuntil x > 8"), MostPixels) << "from the first picture";
 
     Play("expect landed == true");
@@ -135,6 +136,14 @@ TEST_F(Phases, TheViewStartsAndComesBackWhereItRestsWhileSheRuns) {
     Heroine().Respawn(false, true);
     Play("until dead == false\nexpect x == 18");
     EXPECT_LT(GroundEdgeRangeDuring("until x > 40"), MostPixels) << "at a tree of light, after a wide view";
+}
+
+TEST_F(Phases, TheFirstPictureIsAsWideAsTheLedgeAboveHerStartNeeds) {
+    Load("ground -10 60 0\nstart 0\nledge 6 10 7\nend 55");
+    const float waiting = View().OrthographicSize;
+    EXPECT_GT(waiting, 7);
+    EXPECT_LT(GroundEdgeRangeDuring("wait 0.5\nclick Start\nuntil x > 3"), MostPixels);
+    EXPECT_NEAR(View().OrthographicSize, waiting, 0.01f);
 }
 
 TEST_F(Phases, PoisonTurnsTheViewOverAndARespawnRightsItAtOnce) {

@@ -97,6 +97,8 @@ private:
     void Relink() {
         for (const Entry& entry : Entries()) {
             entry->SortInterface = this;
+            // A stored component that is no IPoolEvents links to nothing rather than fail here as a bad cast: the
+            // spawn of that entry fails instead, with the error that names the template.
             entry->PoolInterface = entry->PoolInterfaceObject.template As<IPoolEvents>();
         }
     }

@@ -5,6 +5,8 @@
 #include "framework/storage/byteserializer/WireFormat.h"
 #include "framework/utilities/diagnostics/Demangle.h"
 
+#include <set>
+
 namespace Zeph::BSExtension {
 namespace {
 
@@ -12,6 +14,13 @@ using Wire = WireFormat;
 
 /// Only a type that contains itself can come near this; it keeps hostile data off the end of the stack.
 constexpr int DeepestNesting = 128;
+
+// A header is the field number shifted past the three bits of the wire type.
+constexpr int WireTypeBits = 3;
+constexpr std::uint64_t WireTypeMask = 7;
+constexpr std::uint64_t LargestHeader = INT32_MAX;
+constexpr int GroupBits = 7;
+constexpr std::uint8_t MoreFollows = 0x80;
 
 [[noreturn]] void RejectType(const TypeInfo& type) {
     throw std::logic_error("The byte format has no form for a field of type '" + std::string(type.Name) + "'");
@@ -24,6 +33,22 @@ const BSInclude* FindInclude(const TypeInfo& type, Match matches) {
         if (include && matches(*include)) return include;
     }
     return nullptr;
+}
+
+/// The tags under which the type carries the included types that derive from it, in the order of its attributes.
+std::vector<const BSInclude*> IncludesIn(const TypeInfo& type) {
+    std::vector<const BSInclude*> includes;
+    for (const std::any& attribute : type.Attributes.Items) {
+        const auto* include = std::any_cast<BSInclude>(&attribute);
+        if (include && &include->BaseType() == &type) includes.push_back(include);
+    }
+    return includes;
+}
+
+/// The include of the type itself under that tag.
+const BSInclude* IncludeUnder(const TypeInfo& type, int tag) {
+    return FindInclude(type,
+                       [&](const BSInclude& include) { return include.Tag == tag && &include.BaseType() == &type; });
 }
 
 /// The tag that puts the type inside its base's stream, if it has one.
@@ -47,13 +72,13 @@ std::pair<const TypeInfo*, void*> RootOf(const TypeInfo& type, void* record) {
     return {root, record};
 }
 
-/// The include tag that the first base of an included type's line writes first for a record of that type.
-const BSInclude& OutermostIncludeOf(const TypeInfo& type) {
-    const BSInclude* outermost = IncludeOf(type);
-    while (const BSInclude* next = IncludeOf(outermost->BaseType())) {
-        outermost = next;
+/// Whether `type` is `base` or one of the types that include tags lead to from it.
+bool IsAtOrBelow(const TypeInfo& type, const TypeInfo& base) {
+    const TypeInfo* at = &type;
+    for (const BSInclude* asIncluded; at != &base && (asIncluded = IncludeOf(*at));) {
+        at = &asIncluded->BaseType();
     }
-    return *outermost;
+    return at == &base;
 }
 
 /// The address as a `type` of a record given by that of its root part; null when it is no `type`.
@@ -69,6 +94,12 @@ std::string NameOf(const std::type_info& type) {
     return fullName.substr(fullName.rfind(':') + 1);
 }
 
+/// A derived type without a name of its own has its base's, but include tags know its own.
+std::string NameOf(const TypeInfo& type) {
+    if (const BSInclude* asIncluded = IncludeOf(type)) return NameOf(*asIncluded->Identity);
+    return type.Name.empty() ? "record" : std::string(type.Name);
+}
+
 WireType WireTypeOf(const TypeInfo& type) {
     switch (type.Kind) {
     case TypeKind::Optional: return WireTypeOf(type.Element());
@@ -78,6 +109,24 @@ WireType WireTypeOf(const TypeInfo& type) {
     case TypeKind::List: return WireType::Length;
     default: return WireType::Variant;
     }
+}
+
+/// What goes under a field number in the type's own numbering: a field, an included type's block, or nothing.
+struct Member {
+    const FieldInfo* Field = nullptr;
+    const BSInclude* Include = nullptr;
+
+    explicit operator bool() const { return Field || Include; }
+    WireType Wire() const { return Field ? WireTypeOf(Field->Type()) : WireType::Length; }
+    std::string Describe() const {
+        return Field ? "its field " + std::string(Field->Name) : "its block of " + NameOf(Include->Type());
+    }
+};
+
+Member MemberUnder(const TypeInfo& type, int tag) {
+    const std::span<const FieldInfo> fields = OwnFields(type);
+    if (const auto field = std::ranges::find(fields, tag, &FieldInfo::Tag); field != fields.end()) return {&*field};
+    return {nullptr, IncludeUnder(type, tag)};
 }
 
 bool IsLeftOut(const TypeInfo& type, const void* value) {
@@ -106,13 +155,13 @@ void WriteNumber(Number number) {
     }
 }
 
-void WriteFields(const TypeInfo& type, const void* record);
+void WriteWhole(const TypeInfo& type, const void* record);
 
 void WriteValue(const TypeInfo& type, const void* value) {
     switch (type.Kind) {
     case TypeKind::Bool: return Wire::WriteBool(*static_cast<const bool*>(value));
     case TypeKind::String: return Wire::WriteString(*static_cast<const std::string*>(value));
-    case TypeKind::Record: return WriteBlock([&] { WriteFields(type, value); });
+    case TypeKind::Record: return WriteBlock([&] { WriteWhole(type, value); });
     case TypeKind::List:
         return WriteBlock([&] {
             const std::size_t count = type.Count(value);
@@ -133,6 +182,8 @@ void WriteValue(const TypeInfo& type, const void* value) {
     }
 }
 
+void WriteFields(const TypeInfo& type, const void* record);
+
 void WriteIncluded(const TypeInfo& type, const void* record) {
     const auto isOurs = [&](const BSInclude& include) { return &include.BaseType() == &type; };
     const BSInclude* first = FindInclude(type, isOurs);
@@ -142,14 +193,15 @@ void WriteIncluded(const TypeInfo& type, const void* record) {
     const BSInclude* match =
         FindInclude(type, [&](const BSInclude& each) { return isOurs(each) && each.Downcast(base); });
     if (!match) {
-        throw std::invalid_argument("Unexpected Type: Parent: " + std::string(type.Name) +
+        throw std::invalid_argument("Unexpected Type: Parent: " + NameOf(type) +
                                     ", Child: " + NameOf(*first->Identify(record)));
     }
     Wire::WriteToken(match->Tag, WireType::Length);
-    WriteValue(match->Type(), match->Downcast(base));
+    WriteBlock([&] { WriteFields(match->Type(), match->Downcast(base)); });
 }
 
-/// A record's own stream: the block of the included type that it is, if any, then its own fields.
+/// A record's stream in its type's own numbering: the block of the included type that it is, if any, then its own
+/// fields.
 void WriteFields(const TypeInfo& type, const void* record) {
     WriteIncluded(type, record);
     for (const FieldInfo& field : OwnFields(type)) {
@@ -160,6 +212,13 @@ void WriteFields(const TypeInfo& type, const void* record) {
         Wire::WriteToken(field.Tag, WireTypeOf(fieldType));
         WriteValue(fieldType, value);
     }
+}
+
+/// The stream of a record with every level of it: that of an included type is its first base's, which holds the
+/// levels below in blocks one inside the other.
+void WriteWhole(const TypeInfo& type, const void* record) {
+    const auto [root, base] = RootOf(type, const_cast<void*>(record));
+    WriteFields(*root, base);
 }
 
 /// Follows the include tags from `type` down to the record's own type.
@@ -190,54 +249,141 @@ void ZeroComponents(const TypeInfo& type, void* value) {
     }
 }
 
-/// Whether a stream read as an included type holds a record whole, as its first base writes it, rather than the
-/// type's own fields alone. The base writes an include block first, under a header that the own fields, numbered
-/// apart, do not start with; where one of them does, the bytes cannot tell the two forms apart.
-bool HoldsWhole(const TypeInfo& type, const TypeInfo& root, int tag) {
-    if (Wire::CurrentWireType != WireType::Length) return false;
-    const BSInclude* include =
-        FindInclude(root, [&](const BSInclude& each) { return each.Tag == tag && &each.BaseType() == &root; });
-    if (!include) return false;
+/// Reads a varint at `at` that ends before `end`, without throwing.
+bool PeekVariant(ByteView data, std::size_t& at, std::size_t end, std::uint64_t& value) {
+    value = 0;
+    for (int size = 0; at < end && size < Wire::Variant64Size; ++size) {
+        const std::uint8_t byte = data[at++];
+        value |= static_cast<std::uint64_t>(byte & ~MoreFollows) << GroupBits * size;
+        if (!(byte & MoreFollows)) return true;
+    }
+    return false;
+}
 
-    const auto sharesHeader = [&](const FieldInfo& field) {
-        return field.Tag == tag && WireTypeOf(field.Type()) == WireType::Length;
-    };
-    const auto includesUnderTag = [&](const BSInclude& each) { return each.Tag == tag && &each.BaseType() == &type; };
-    if (!std::ranges::any_of(OwnFields(type), sharesHeader) && !FindInclude(type, includesUnderTag)) return true;
-    // A block that holds some other type is no whole record of this one.
-    if (&include->Type() != &OutermostIncludeOf(type).Type()) return false;
-    throw ByteReadError("A " + std::string(type.Name) + " whose stream starts with field " + std::to_string(tag) +
-                        " may be written whole or as its own fields alone, which the bytes cannot tell");
+enum class BlockContent {
+    /// Fields that the type knows, each with the wire type of its member.
+    OwnFields,
+    /// Well-formed fields, some of which the type does not know.
+    OtherFields,
+    /// Bytes that are no run of fields as this format writes them.
+    NoFields,
+};
+
+/// What the block whose length is at the read position holds, taken as fields of `type`. Nothing is read.
+BlockContent ContentOfBlock(const TypeInfo& type, ByteView data) {
+    const std::size_t blockEnd = std::min<std::size_t>(data.size(), static_cast<std::size_t>(Wire::BlockEnd));
+    std::size_t at = static_cast<std::size_t>(Wire::ReadOffset);
+    std::uint64_t length = 0;
+    if (!PeekVariant(data, at, blockEnd, length) || length > blockEnd - at) return BlockContent::NoFields;
+
+    const std::size_t end = at + length;
+    bool allKnown = true;
+    while (at < end) {
+        std::uint64_t header = 0;
+        std::uint64_t value = 0;
+        if (!PeekVariant(data, at, end, header) || header > LargestHeader) return BlockContent::NoFields;
+        const int tag = static_cast<int>(header >> WireTypeBits);
+        const auto wireType = static_cast<WireType>(header & WireTypeMask);
+        if (tag == 0) return BlockContent::NoFields;
+        switch (wireType) {
+        case WireType::Variant:
+            if (!PeekVariant(data, at, end, value)) return BlockContent::NoFields;
+            break;
+        case WireType::Length:
+            if (!PeekVariant(data, at, end, value) || value > end - at) return BlockContent::NoFields;
+            at += value;
+            break;
+        case WireType::Fixed32:
+            if (end - at < sizeof(std::int32_t)) return BlockContent::NoFields;
+            at += sizeof(std::int32_t);
+            break;
+        default: return BlockContent::NoFields;
+        }
+        const Member member = MemberUnder(type, tag);
+        if (member && member.Wire() != wireType) return BlockContent::NoFields;
+        allKnown = allKnown && member;
+    }
+    return allKnown ? BlockContent::OwnFields : BlockContent::OtherFields;
+}
+
+/// Whether a stream to be read as an included type holds a record whole, as the first base of its line writes every
+/// record, rather than the type's own fields alone. `tag` is the first field's: in the whole form, the block of an
+/// included type. Where the type's own numbering has a member with the same header, that block is taken whole when
+/// it holds fields of the level that it names, as every block that this serializer writes does, and as the member
+/// when it holds no fields at all. Fields that that level does not know could be either, and are refused.
+bool HoldsWhole(const TypeInfo& type, const TypeInfo& root, int tag, ByteView data) {
+    if (Wire::CurrentWireType != WireType::Length) return false;
+    const BSInclude* include = IncludeUnder(root, tag);
+    if (!include) return false;
+    const Member clash = MemberUnder(type, tag);
+    if (!clash) return true;
+    // A block that holds a type off this one's line would be no whole record of it.
+    if (!IsAtOrBelow(type, include->Type())) return false;
+
+    switch (ContentOfBlock(include->Type(), data)) {
+    case BlockContent::OwnFields: return true;
+    case BlockContent::NoFields: return false;
+    case BlockContent::OtherFields: break;
+    }
+    throw ByteReadError("The bytes of a " + NameOf(type) + " cannot tell " + clash.Describe() +
+                        " from the block under which " + NameOf(root) + " carries a whole " + NameOf(type) +
+                        ": read them as a " + NameOf(root));
 }
 
 class Reader {
 public:
     explicit Reader(ByteView data) : data(data) {}
 
-    /// The derived record that took the place of the one being read, if the stream named one.
-    struct Replacement {
-        const BSInclude* Include = nullptr;
-        AnyRecord Record;
+    /// What a record's stream turned out to hold.
+    struct Outcome {
+        /// The type that the stream names: the one read, or an included type below it.
+        const TypeInfo* Type = nullptr;
+        /// The record that took the place of the one being read, as the type read; null when that one was kept.
+        AnyRecord Replacement;
     };
 
-    Replacement ReadFields(const TypeInfo& type, void* record, int tag) {
-        Replacement replacement;
+    /// Reads a record of `type` as a whole record or as the type's own fields alone, whichever the stream holds,
+    /// starting from its first field `tag`.
+    Outcome ReadAs(const TypeInfo& type, void* record, int tag) {
+        if (tag <= 0) return {&type, nullptr};
+        const auto [root, base] = RootOf(type, record);
+        if (root == &type || !HoldsWhole(type, *root, tag, data)) return ReadFields(type, record, tag);
+
+        Outcome whole = ReadFields(*root, base, tag);
+        if (!IsAtOrBelow(*whole.Type, type)) {
+            throw ByteReadError("The stream holds a " + NameOf(*whole.Type) + ", which is no " + NameOf(type));
+        }
+        if (whole.Replacement)
+            whole.Replacement = AnyRecord(whole.Replacement, FromRoot(type, whole.Replacement.get()));
+        return whole;
+    }
+
+    /// Reads fields of the type's own numbering, from the first one `tag` on. An included type's block makes the
+    /// record that type, where it is not yet one, and the fields that follow go into the new record.
+    Outcome ReadFields(const TypeInfo& type, void* record, int tag) {
+        Outcome outcome{&type, nullptr};
         const std::span<const FieldInfo> fields = OwnFields(type);
-        const auto isTagged = [&](const BSInclude& include) {
-            return include.Tag == tag && &include.BaseType() == &type;
-        };
         for (; tag > 0; tag = Wire::ReadToken(data)) {
             if (const auto field = std::ranges::find(fields, tag, &FieldInfo::Tag); field != fields.end()) {
                 ReadField(*field, record);
-            } else if (const BSInclude* include = FindInclude(type, isTagged)) {
-                replacement = {include, include->Create()};
-                record = replacement.Record.get();
-                ReadRecord(include->Type(), include->Downcast(record));
+            } else if (const BSInclude* include = IncludeUnder(type, tag)) {
+                void* derived = include->Downcast(record);
+                if (!derived) {
+                    outcome.Replacement = include->Create();
+                    record = outcome.Replacement.get();
+                    derived = include->Downcast(record);
+                }
+                const Outcome inner = ReadBlock(include->Type(), derived, &Reader::ReadFields);
+                if (inner.Replacement) {
+                    outcome.Replacement = AnyRecord(inner.Replacement, include->Upcast(inner.Replacement.get()));
+                    record = outcome.Replacement.get();
+                }
+                outcome.Type = inner.Type;
             } else {
                 Wire::ReadSkip(data);
             }
         }
-        return replacement;
+        return outcome;
     }
 
 private:
@@ -258,7 +404,7 @@ private:
         case TypeKind::List: ReadList(type, value); break;
         case TypeKind::Optional: ReadOptional(type, value); break;
         case TypeKind::Record:
-            if (ReadRecord(type, value).Include) throw ByteReadError("A derived record has no place to go");
+            if (ReadBlock(type, value, &Reader::ReadAs).Replacement) NoPlaceFor(type);
             break;
         case TypeKind::Double: RejectType(type);
         default:
@@ -277,14 +423,15 @@ private:
         }
     }
 
-    Replacement ReadRecord(const TypeInfo& type, void* record) {
+    /// Reads the block at the read position into the record by `read`.
+    Outcome ReadBlock(const TypeInfo& type, void* record, Outcome (Reader::*read)(const TypeInfo&, void*, int)) {
         if (++depth > DeepestNesting) throw ByteReadError("The records are nested too deeply");
         if (IsValueType(type)) ZeroComponents(type, record);
         const MemoryOffset block = Wire::ReadStartSubItem(data);
-        Replacement replacement = ReadFields(type, record, Wire::ReadToken(data));
+        Outcome outcome = (this->*read)(type, record, Wire::ReadToken(data));
         Wire::ReadEndSubItem(block);
         --depth;
-        return replacement;
+        return outcome;
     }
 
     void ReadList(const TypeInfo& type, void* list) {
@@ -308,15 +455,96 @@ private:
 
         type.Resize(holder, 1);
         if (element.Kind != TypeKind::Record) return ReadValue(element, type.ElementAt(holder, 0));
-        const auto [include, derived] = ReadRecord(element, type.ElementAt(holder, 0));
-        if (!include) return;
-        if (&include->HolderType() != &type) throw ByteReadError("A derived record has no place to go");
-        include->Store(holder, derived);
+        const Outcome outcome = ReadBlock(element, type.ElementAt(holder, 0), &Reader::ReadAs);
+        if (!outcome.Replacement) return;
+        // Only a derived type replaces a record, and a pointer to its base holds one.
+        const BSInclude* include = FindInclude(element, [&](const BSInclude& each) {
+            return &each.BaseType() == &element && &each.HolderType() == &type;
+        });
+        if (!include) NoPlaceFor(element);
+        include->Store(holder, outcome.Replacement);
+    }
+
+    [[noreturn]] static void NoPlaceFor(const TypeInfo& type) {
+        throw ByteReadError("A record derived from " + NameOf(type) + " has no place to go");
     }
 
     ByteView data;
     int depth = 0;
 };
+
+/// The included type that `type` derives from through its field lists, if any.
+const TypeInfo* IncludedBaseOf(const TypeInfo& type) {
+    for (const TypeGetter base : type.Bases) {
+        if (IncludeOf(base())) return &base();
+        if (const TypeInfo* further = IncludedBaseOf(base())) return further;
+    }
+    return nullptr;
+}
+
+[[noreturn]] void RefuseShape(const TypeInfo& type, const std::string& reason) {
+    throw std::logic_error("A " + NameOf(type) + " cannot be written and read back whole: " + reason);
+}
+
+void CheckNumbering(const TypeInfo& type) {
+    std::vector<std::pair<int, Member>> members;
+    for (const FieldInfo& field : OwnFields(type)) {
+        if (field.Tag != 0) members.push_back({field.Tag, {&field}});
+    }
+    for (const BSInclude* include : IncludesIn(type)) {
+        members.push_back({include->Tag, {nullptr, include}});
+    }
+    for (auto at = members.begin(); at != members.end(); ++at) {
+        const auto same = std::find_if(members.begin(), at, [&](const auto& each) { return each.first == at->first; });
+        if (same == at) continue;
+        RefuseShape(type, same->second.Describe() + " and " + at->second.Describe() + " share field number " +
+                              std::to_string(at->first));
+    }
+}
+
+void CheckIncludes(const TypeInfo& type) {
+    const std::vector<const BSInclude*> includes = IncludesIn(type);
+    for (const BSInclude* include : includes) {
+        const TypeInfo& derived = include->Type();
+        const std::span<const FieldInfo> inherited =
+            std::span(derived.Fields).first(std::min(type.Fields.size(), derived.Fields.size()));
+        const bool takesBaseFirst = std::ranges::equal(inherited, type.Fields, [](const auto& mine, const auto& base) {
+            return mine.Name == base.Name && mine.Tag == base.Tag && mine.Type == base.Type;
+        });
+        if (!takesBaseFirst || inherited.size() < type.Fields.size()) {
+            RefuseShape(derived, "its field list must start with all that of " + NameOf(type) + ", which includes it");
+        }
+
+        // The writer takes the first include that fits a record, so a type below another one would travel as that.
+        const AnyRecord sample = include->Create();
+        for (const BSInclude* other : includes) {
+            if (&other->Type() == &derived || !other->Downcast(sample.get())) continue;
+            RefuseShape(derived, NameOf(type) + " includes it beside " + NameOf(other->Type()) +
+                                     ", from which it derives: only " + NameOf(other->Type()) + " may include it");
+        }
+    }
+}
+
+void CheckShape(const TypeInfo& type, std::set<const TypeInfo*>& checked) {
+    if (type.Kind == TypeKind::List || type.Kind == TypeKind::Optional) return CheckShape(type.Element(), checked);
+    if (type.Kind != TypeKind::Record || IsValueType(type) || !checked.insert(&type).second) return;
+
+    if (const BSInclude* asIncluded = IncludeOf(type)) {
+        CheckShape(asIncluded->BaseType(), checked);
+    } else if (const TypeInfo* included = IncludedBaseOf(type)) {
+        // Its fields would mix the numbering of each level with that of the others.
+        RefuseShape(type, "it derives from " + NameOf(*included) + ", which " +
+                              NameOf(IncludeOf(*included)->BaseType()) + " includes, but nothing includes it");
+    }
+    CheckIncludes(type);
+    CheckNumbering(type);
+    for (const FieldInfo& field : OwnFields(type)) {
+        if (field.Tag != 0) CheckShape(field.Type(), checked);
+    }
+    for (const BSInclude* include : IncludesIn(type)) {
+        CheckShape(include->Type(), checked);
+    }
+}
 
 } // namespace
 
@@ -324,25 +552,20 @@ private:
 // first base, whose reader gives back the included type. A stream of the type's own fields still reads as one.
 
 void ToBSArray(const TypeInfo& type, const void* record) {
-    const auto [root, base] = RootOf(type, const_cast<void*>(record));
-    WriteFields(*root, base);
+    WriteWhole(type, record);
 }
 
 AnyRecord FromBSArray(const TypeInfo& type, AnyRecord record, ByteView data) {
     const int tag = Wire::ReadToken(data);
     if (tag <= 0) return record;
     if (!record) record = NewRecord(type);
-    const auto [root, base] = RootOf(type, record.get());
-    if (root == &type || !HoldsWhole(type, *root, tag)) {
-        AnyRecord derived = Reader(data).ReadFields(type, record.get(), tag).Record;
-        return derived ? derived : record;
-    }
+    AnyRecord replacement = Reader(data).ReadAs(type, record.get(), tag).Replacement;
+    return replacement ? replacement : record;
+}
 
-    const AnyRecord derived = Reader(data).ReadFields(*root, base, tag).Record;
-    if (!derived) return record;
-    void* const address = FromRoot(type, derived.get());
-    if (!address) throw ByteReadError("The stream holds a record of another type");
-    return AnyRecord(derived, address);
+void CheckShape(const TypeInfo& type) {
+    std::set<const TypeInfo*> checked;
+    CheckShape(type, checked);
 }
 
 AnyRecord NewRecord(const TypeInfo& type) {

@@ -10,12 +10,16 @@
 namespace Zeph::BSExtension {
 
 /// Writes the record's fields at the current write position. A type that its base includes is written whole, as
-/// that base.
+/// the first base of its line, and so is a nested record of such a type.
 void ToBSArray(const TypeInfo& type, const void* record);
 
 /// Reads fields from the current read position into `record`, or into a new record if that is empty and there are any.
-/// A type that its base includes reads both a stream of the whole record, as that base, and one of its own fields.
+/// A type that its base includes reads both a stream of the whole record, as its first base, and one of its own
+/// fields alone, and so does a nested record of such a type. Only bytes that could be either are refused.
 AnyRecord FromBSArray(const TypeInfo& type, AnyRecord record, ByteView data);
+
+/// Throws when records of the type, or of one that it holds or includes, could not be written and read back whole.
+void CheckShape(const TypeInfo& type);
 
 /// A record as its constructor makes it, but for a value type, whose components are all 0.
 AnyRecord NewRecord(const TypeInfo& type);

@@ -21,6 +21,7 @@ std::vector<Registration>& Registry() {
 } // namespace
 
 void ByteSerializer::RegisterSerializer(const TypeInfo& type) {
+    BSExtension::CheckShape(type);
     RegisterSerializer(
         type, [&type](const void* record) { BSExtension::ToBSArray(type, record); },
         [&type](AnyRecord record, ByteView data) { return BSExtension::FromBSArray(type, std::move(record), data); });

@@ -16,12 +16,13 @@ public:
     using SerializeMethod = std::function<void(const void* record)>;
     using DeserializeMethod = std::function<AnyRecord(AnyRecord record, ByteView data)>;
 
-    /// Registers each type with the pair that follows its field list.
+    /// Registers each type with the pair that follows its field list; see the single form for what it refuses.
     template <class... Types>
     static void Register() {
         (RegisterSerializer(TypeOf<Types>()), ...);
     }
 
+    /// Throws, registering nothing, for a type whose records could not be written and read back whole.
     static void RegisterSerializer(const TypeInfo& type);
 
     /// Of two registrations of one type, the first holds.

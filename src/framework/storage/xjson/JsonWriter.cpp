@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <stdexcept>
 
 namespace Zeph::XJson {
 namespace {
@@ -34,6 +35,8 @@ JsonWriter::JsonWriter(std::string& buffer) : buffer(&buffer) {}
 JsonWriter::JsonWriter(std::ostream& writer) : stream(&writer) {}
 
 void JsonWriter::Reset(bool escape) {
+    // A mark's text lies in the old document, which a new one would write over.
+    if (innermost) throw std::logic_error("Cannot start a new document while a mark is held");
     has_reached_end = false;
     escapeStrings = escape;
     ctx_stack.assign(1, {});
@@ -89,6 +92,11 @@ JsonWriter::Mark::Mark(JsonWriter& writer)
 
 JsonWriter::Mark::~Mark() {
     if (!isHeld) return;
+    // The text of a mark set after this one goes too, so such a mark lets go without taking anything back.
+    while (writer.innermost != this) {
+        writer.innermost->isHeld = false;
+        writer.innermost = writer.innermost->outer;
+    }
     writer.Output().resize(length);
     writer.ctx_stack.resize(depth);
     writer.ctx_stack.back() = top;
@@ -102,17 +110,22 @@ JsonWriter::Mark::~Mark() {
 }
 
 void JsonWriter::Mark::Keep() {
-    if (isHeld) writer.Release(*this);
+    if (!isHeld) return;
+    // A mark set after this one may still take its text back, which this one's stream would already have received.
+    if (writer.innermost != this) throw std::logic_error("Cannot keep a mark while one set after it is held");
+    writer.Release(*this);
 }
 
 void JsonWriter::Release(Mark& mark) {
     mark.isHeld = false;
     innermost = mark.outer;
     if (innermost || !stream) return;
-    // What the stream is handed is no longer held, even if the stream fails.
-    std::string text;
-    text.swap(held);
-    *stream << text;
+    // What the stream is handed is no longer held, even if the stream fails. The text keeps its room for the next mark.
+    struct Handed {
+        std::string& text;
+        ~Handed() { text.clear(); }
+    } handed{held};
+    *stream << held;
 }
 
 void JsonWriter::Write(std::string_view text) {

@@ -20,8 +20,8 @@ public:
     explicit JsonWriter(std::string& buffer);
     explicit JsonWriter(std::ostream& writer);
 
-    /// Starts a new document, once the old one holds no mark. With `escape`, the quotes around strings are escaped,
-    /// for embedding in a literal.
+    /// Starts a new document; throws std::logic_error while a mark is held. With `escape`, the quotes around strings
+    /// are escaped, for embedding in a literal.
     void Reset(bool escape);
 
     /// The text so far; empty when the writer writes into a caller's buffer or stream.
@@ -109,14 +109,15 @@ private:
 };
 
 /// Takes the text back to where it stood when it goes, unless it was kept. Marks go in the opposite order from the
-/// one they were set in, as scopes do.
+/// one they were set in, as scopes do; one that goes first takes with it the text of those set after it.
 class JsonWriter::Mark {
 public:
     Mark(const Mark&) = delete;
     Mark& operator=(const Mark&) = delete;
     ~Mark();
 
-    /// Keeps what was written since the mark, and lets it go. Keeping it again does nothing.
+    /// Keeps what was written since the mark, and lets it go. Keeping it again does nothing. Throws std::logic_error
+    /// while a mark set after it is held.
     void Keep();
 
 private:

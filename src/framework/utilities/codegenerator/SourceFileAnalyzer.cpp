@@ -1,9 +1,12 @@
 #include "framework/utilities/codegenerator/SourceFileAnalyzer.h"
 
+#include "engine/base/Lasting.h"
 #include "framework/utilities/files/DirectoryHelper.h"
 #include "framework/utilities/files/FileHelper.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace Zeph::SourceFileAnalyzer {
 
@@ -12,19 +15,30 @@ const std::string& FileDescriptor::FileContent() const {
     return *s_FileContent;
 }
 
-const std::vector<FileDescriptor>& SourceFiles() {
-    static const std::vector<FileDescriptor> s_SourceFiles = [] {
-        std::vector<FileDescriptor> found;
-        // The project's own code: the program's, and that of its tests and tools, which use it too. A program that
-        // strips runs in the checkout, and the game does not know where one is.
-        for (const std::string folder : {"src", "tests", "tools"}) {
-            for (const FileInfo& file : DirectoryHelper::GetFiles(folder)) {
-                if (file.Extension == ".cpp" || file.Extension == ".h") found.emplace_back(file.FullName);
-            }
+std::vector<FileDescriptor> FindSourceFiles() {
+    std::vector<FileDescriptor> found;
+    // The project's own code: the program's, and that of its tests and tools, which use it too. A program that strips
+    // runs in the checkout, and the game does not know where one is. A checkout may lack tests or tools.
+    for (const std::string folder : {"src", "tests", "tools"}) {
+        if (!std::filesystem::is_directory(folder)) continue;
+        for (const FileInfo& file : DirectoryHelper::GetFiles(folder)) {
+            if (file.Extension == ".cpp" || file.Extension == ".h") found.emplace_back(file.FullName);
         }
-        return found;
-    }();
-    return s_SourceFiles;
+    }
+    // With no source to search every line would count as unused, and a player build would lose them all.
+    if (found.empty()) {
+        throw std::filesystem::filesystem_error("No source files below the working folder",
+                                                std::filesystem::current_path(),
+                                                std::make_error_code(std::errc::no_such_file_or_directory));
+    }
+    return found;
+}
+
+const std::vector<FileDescriptor>& SourceFiles() {
+    struct Found {
+        const std::vector<FileDescriptor> s_SourceFiles = FindSourceFiles();
+    };
+    return Engine::Lasting<Found>().s_SourceFiles;
 }
 
 bool IsStringUsedInFile(std::span<const FileDescriptor> sourcesFiles, std::string_view findMe,

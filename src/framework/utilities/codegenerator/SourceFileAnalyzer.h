@@ -21,8 +21,12 @@ private:
     mutable std::optional<std::string> s_FileContent;
 };
 
-/// The .cpp and .h files of the project's own sources below the working folder, as they were at the first call.
-/// Throws std::filesystem::filesystem_error where the working folder holds no sources, rather than find none used.
+/// The .cpp and .h files of the project's own sources below the working folder (its src, tests and tools, each where
+/// it exists), as they are now. Throws std::filesystem::filesystem_error where none of them holds a source, rather than
+/// find none used.
+std::vector<FileDescriptor> FindSourceFiles();
+
+/// FindSourceFiles as it was at the first call.
 const std::vector<FileDescriptor>& SourceFiles();
 
 /// Whether the text occurs in a file whose path does not hold the excluded one.
