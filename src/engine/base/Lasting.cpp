@@ -13,12 +13,20 @@ struct Made {
     std::atomic<bool>* IsMade;
 };
 
+/// Their own types, so that no other Enduring object can be the same one.
+struct Making {
+    std::recursive_mutex Lock;
+};
+struct MadeList {
+    std::vector<Made> Objects;
+};
+
 std::recursive_mutex& MakingLock() {
-    return Enduring<std::recursive_mutex>();
+    return Enduring<Making>().Lock;
 }
 
 std::vector<Made>& MadeObjects() {
-    return Enduring<std::vector<Made>>();
+    return Enduring<MadeList>().Objects;
 }
 
 } // namespace

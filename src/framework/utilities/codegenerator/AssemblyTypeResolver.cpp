@@ -9,7 +9,10 @@
 namespace Zeph::AssemblyTypeResolver {
 
 const TypeList& TryToGetTypes(const Assembly& assembly) {
-    auto& cachedTypes = Engine::Lasting<std::map<std::string, TypeList>>();
+    struct Cache {
+        std::map<std::string, TypeList> CachedTypes;
+    };
+    auto& cachedTypes = Engine::Lasting<Cache>().CachedTypes;
     const auto [entry, isNew] = cachedTypes.try_emplace(assembly.FullName);
     try {
         if (isNew) entry->second = assembly.GetTypes();
