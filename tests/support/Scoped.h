@@ -12,9 +12,12 @@ namespace Engine {
 /// Gives an environment variable a value, or none, for as long as it lives, and then puts back what was there.
 class ScopedVariable {
 public:
-    ScopedVariable(std::string name, const std::optional<std::string>& value) : name(std::move(name)) {
-        if (const char* const old = std::getenv(this->name.c_str())) was = old;
+    ScopedVariable(std::string name, const std::optional<std::string>& value) : ScopedVariable(std::move(name)) {
         Set(value);
+    }
+    /// Keeps the value it has now, to put back whatever happens to it meanwhile.
+    explicit ScopedVariable(std::string name) : name(std::move(name)) {
+        if (const char* const old = std::getenv(this->name.c_str())) was = old;
     }
     ~ScopedVariable() { Set(was); }
 

@@ -62,7 +62,9 @@ TEST_F(AudioSourceTest, PausingItOrTheProgramHoldsItsPosition) {
 }
 
 TEST_F(AudioSourceTest, AMachineWithoutSoundPlaysOnInSilence) {
-    const ScopedVariable noDrivers("ALSOFT_DRIVERS", "none-such");
+    // The test program gives OpenAL no driver, so no speakers open. Opening them quiets the libraries through the
+    // environment, which the test puts back.
+    const ScopedVariable logLevel("ALSOFT_LOGLEVEL");
     Audio::OpenSpeakers();
     AudioSource& source = Play(440, 1, true);
     const auto hasGivenUp = [this] {

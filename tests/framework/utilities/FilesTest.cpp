@@ -61,10 +61,11 @@ TEST_F(FilesTest, AFailedWriteKeepsTheOldBytesAndLeavesNothingBehind) {
     rlimit unlimited{};
     getrlimit(RLIMIT_FSIZE, &unlimited);
     const rlimit full{8, unlimited.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
     const bool written = TryWriteAllText(At("save"), "more than the disk has room for");
     setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, handler);
 
     EXPECT_FALSE(written);
     EXPECT_FALSE(TryWriteAllText(At("nowhere/save"), "new"));
