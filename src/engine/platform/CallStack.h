@@ -11,7 +11,8 @@ namespace Engine {
 /// call (-g1 does too). A call that the compiler turned into a jump has none: the function that made it had left the
 /// stack before the call, so its caller comes next. Code without debug information, such as the system's libraries
 /// and the release build, shows no more than a symbol, which cannot say what was inlined into it. The walk ends at
-/// such a frame, since neither it nor any frame past it can be counted. Any thread may walk its own stack.
+/// such a frame, since neither it nor any frame past it can be counted. Any thread may walk its own stack; a signal
+/// handler may not, since the walk takes a lock and allocates.
 class CallStack {
 public:
     struct Frame {
