@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -55,17 +56,20 @@ Dwfl* LoadedFiles() {
     return files.get();
 }
 
-/// The linkage name, which spells out the classes and namespaces around the function. The debug information gives a
-/// function of internal linkage its plain name alone, and a lambda no more than "operator()", so a function that was
-/// not inlined goes by its symbol, which is its linkage name. Where it was inlined, the plain name has to do.
-const char* NameOf(Dwarf_Die& function, Dwfl_Module* file, std::uintptr_t call) {
-    // An inlined copy, or a member defined outside its class, finds its names through the declaration.
+/// The function's own name, as the compiler spells it in the function's signature. An inlined copy, or a member
+/// defined outside its class, finds it through the declaration.
+const char* NameOf(Dwarf_Die& function) {
     Dwarf_Attribute attribute;
-    if (const char* linkage = dwarf_formstring(dwarf_attr_integrate(&function, DW_AT_linkage_name, &attribute))) {
-        return linkage;
-    }
-    const char* const symbol = dwarf_tag(&function) == DW_TAG_subprogram ? dwfl_module_addrname(file, call) : nullptr;
-    return symbol ? symbol : dwarf_formstring(dwarf_attr_integrate(&function, DW_AT_name, &attribute));
+    return dwarf_formstring(dwarf_attr_integrate(&function, DW_AT_name, &attribute));
+}
+
+/// A lambda's body is a call operator that the compiler marks as one it made, as it marks none that the source writes.
+bool IsLambda(Dwarf_Die& function, std::string_view name) {
+    Dwarf_Attribute attribute;
+    bool artificial = false;
+    return name.starts_with("operator()") &&
+           dwarf_formflag(dwarf_attr_integrate(&function, DW_AT_artificial, &attribute), &artificial) == 0 &&
+           artificial;
 }
 
 /// Where an inlined function was called from, in the code it was inlined into.
@@ -119,9 +123,10 @@ std::vector<Frame> ReadFramesAt(Dwfl* files, std::uintptr_t call) {
     for (auto scope = scopes.rbegin(); scope != scopes.rend(); ++scope) {
         const int tag = dwarf_tag(&*scope);
         if (tag == DW_TAG_lexical_block) continue;
-        const char* const name = NameOf(*scope, file, call);
+        const char* const name = NameOf(*scope);
         if (!name) return {};
         site.Function = name;
+        site.IsLambda = IsLambda(*scope, name);
         frames.push_back(site);
         if (tag == DW_TAG_subprogram) return frames;
         MoveToCallOf(*scope, *unit, site);

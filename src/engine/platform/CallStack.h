@@ -16,9 +16,11 @@ namespace Engine {
 class CallStack {
 public:
     struct Frame {
-        /// The function's mangled name; a plain one for a function of C linkage, and for a lambda or a function of
-        /// internal linkage where it was inlined.
+        /// The function's own name, without the classes and namespaces around it, much as the compiler spells it in
+        /// the function's signature: "Jump", "Make<int>", "operator long unsigned int".
         std::string Function;
+        /// A lambda's body, whose name is "operator()".
+        bool IsLambda = false;
         /// Where the frame calls the next one in: for frame 0, where the walk was asked for.
         std::string File;
         int Line = 0;
