@@ -343,6 +343,22 @@ public:
         return false;
     }
 
+    /// The loader that the file names, which the system starts to load it; none for the loader's own file.
+    std::string Interpreter() const {
+        std::size_t count = 0;
+        if (!image || elf_getphdrnum(image, &count) != 0) return "";
+        for (std::size_t i = 0; i < count; ++i) {
+            GElf_Phdr header;
+            if (!gelf_getphdr(image, static_cast<int>(i), &header) || header.p_type != PT_INTERP) continue;
+            const Elf_Data* const path =
+                elf_getdata_rawchunk(image, static_cast<std::int64_t>(header.p_offset), header.p_filesz, ELF_T_BYTE);
+            if (!path) return "";
+            const char* const text = static_cast<const char*>(path->d_buf);
+            return std::string(text, strnlen(text, path->d_size));
+        }
+        return "";
+    }
+
 private:
     int descriptor = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
     Elf* image = nullptr;
@@ -493,11 +509,18 @@ TEST_F(CodeGeneratorTest, CallersAreNamedFromManyThreadsAtOnce) {
 /// The name of the copy of this program that the next test runs.
 constexpr std::string_view ReplacedProgram = "replaced-program";
 
-/// Runs a copy of this program on the given test alone, in the place of this process. Its standard output goes to the
-/// standard error, which the death test reads.
-[[noreturn]] void RunReplacingCopy(const std::filesystem::path& copy, const std::string& test) {
-    std::filesystem::copy_file("/proc/self/exe", copy);
-    // The copy writes no report and no shard's status of this run.
+std::string CurrentTest() {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(test.test_suite_name()) + "." + test.name();
+}
+
+/// Runs the command, a program and its first arguments, on the current test alone, in the place of this process. Its
+/// standard output goes to the standard error, which the death test reads. This process never returns to the test
+/// that made its data folder, so the folder goes first, and the program makes its own beside it.
+[[noreturn]] void RunCurrentTestAlone(std::vector<std::string> command, const std::filesystem::path& dataFolder) {
+    std::filesystem::remove_all(dataFolder);
+    setenv("TMPDIR", dataFolder.parent_path().c_str(), 1);
+    // The program writes no report and no shard's status of this run.
     std::vector<std::string> options;
     for (char** each = environ; *each; ++each) {
         if (std::string_view(*each).starts_with("GTEST_")) options.emplace_back(*each, std::strchr(*each, '='));
@@ -506,11 +529,20 @@ constexpr std::string_view ReplacedProgram = "replaced-program";
         unsetenv(option.c_str());
     }
     dup2(STDERR_FILENO, STDOUT_FILENO);
-    const std::string filter = "--gtest_filter=" + test;
-    const std::array arguments{copy.c_str(), filter.c_str(), static_cast<const char*>(nullptr)};
-    execv(copy.c_str(), const_cast<char* const*>(arguments.data()));
+    command.push_back("--gtest_filter=" + CurrentTest());
+    std::vector<char*> arguments;
+    for (std::string& each : command) {
+        arguments.push_back(each.data());
+    }
+    arguments.push_back(nullptr);
+    execv(arguments[0], arguments.data());
     std::_Exit(EXIT_FAILURE);
 }
+
+// The two tests below run this test again in another program, in the place of a death test's child. That child is
+// this program started afresh, the style of death test that is safe once a program has threads, as this one has by
+// now. It makes its data folder in this test's, and so does the other program; each removes its own, and this test's
+// folder is left empty.
 
 TEST_F(CodeGeneratorTest, CallersAreNamedAfterTheProgramsFileIsReplaced) {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
@@ -523,10 +555,33 @@ TEST_F(CodeGeneratorTest, CallersAreNamedAfterTheProgramsFileIsReplaced) {
         return;
     }
     if (!CarriesDebugInformation()) GTEST_SKIP() << "Without debug information, no frame past the caller is named.";
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    EXPECT_EXIT(RunReplacingCopy(std::filesystem::path(DataFolder) / ReplacedProgram,
-                                 std::string(test.test_suite_name()) + "." + test.name()),
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ScopedVariable temporary("TMPDIR", DataFolder);
+    EXPECT_EXIT(
+        {
+            // Beside the child's data folder, which goes before the copy runs.
+            const std::filesystem::path copy = std::filesystem::path(DataFolder).parent_path() / ReplacedProgram;
+            std::filesystem::copy_file("/proc/self/exe", copy);
+            RunCurrentTestAlone({copy}, DataFolder);
+        },
+        testing::ExitedWithCode(0), "\\[  PASSED  \\] 1 test");
+    EXPECT_TRUE(std::filesystem::is_empty(DataFolder));
+}
+
+TEST_F(CodeGeneratorTest, CallersAreNamedWhenTheLoaderStartsTheProgram) {
+    // The loader, started as a program, loads this one itself. The system's link to the running image is then the
+    // loader, whose file names no loader of its own.
+    const std::string loader = ProgramFile().Interpreter();
+    if (loader.empty()) {
+        EXPECT_EQ(Callers::TextMaker(), "asked by TextMaker.");
+        return;
+    }
+    if (!CarriesDebugInformation()) GTEST_SKIP() << "Without debug information, no frame past the caller is named.";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ScopedVariable temporary("TMPDIR", DataFolder);
+    EXPECT_EXIT(RunCurrentTestAlone({loader, std::filesystem::read_symlink("/proc/self/exe")}, DataFolder),
                 testing::ExitedWithCode(0), "\\[  PASSED  \\] 1 test");
+    EXPECT_TRUE(std::filesystem::is_empty(DataFolder));
 }
 
 } // namespace
