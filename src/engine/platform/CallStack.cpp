@@ -3,14 +3,19 @@
 #include <dwarf.h>
 #include <elfutils/libdwfl.h>
 #include <fcntl.h>
-#include <sys/auxv.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <unwind.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -23,17 +28,53 @@ int NoSeparateDebugFiles(Dwfl_Module*, void**, const char*, Dwarf_Addr, const ch
     return -1;
 }
 
-/// The program's own file is read through the link that the system keeps to the image it runs. The list of mappings
-/// names a file that was deleted or replaced while the program ran, as a rebuild during a run does, "(deleted)", and
-/// the library opens no file of that name: the program's frames would not be known. The program is the file that
-/// holds its entry point. Other files are opened by their names.
+/// A file as the system knows it, whatever its name.
+struct FileId {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+};
+
+/// The file that the list of mappings names so, as it was when it was mapped.
+std::optional<FileId> MappedFileNamed(std::string_view name) {
+    std::ifstream mappings("/proc/self/maps");
+    for (std::string line; std::getline(mappings, line);) {
+        unsigned major = 0;
+        unsigned minor = 0;
+        unsigned long inode = 0;
+        int path = 0;
+        // "start-end permissions offset major:minor inode", then spaces up to the path, which may hold spaces too.
+        if (std::sscanf(line.c_str(), "%*x-%*x %*s %*x %x:%x %lu %n", &major, &minor, &inode, &path) == 3 &&
+            std::string_view(line).substr(static_cast<std::size_t>(path)) == name) {
+            return FileId{makedev(major, minor), static_cast<ino_t>(inode)};
+        }
+    }
+    return {};
+}
+
+/// Opens the file at the path only if it is the one given. A device is never opened, since opening one may wait.
+int OpenIfSame(const char* path, FileId wanted) {
+    struct stat named {};
+    if (stat(path, &named) != 0 || !S_ISREG(named.st_mode)) return -1;
+    const int file = open(path, O_RDONLY | O_CLOEXEC);
+    struct stat found {};
+    if (file >= 0 && fstat(file, &found) == 0 && found.st_dev == wanted.Device && found.st_ino == wanted.Inode) {
+        return file;
+    }
+    if (file >= 0) close(file);
+    return -1;
+}
+
+/// A file is opened by the name that the list of mappings gives it, while the file of that name is the one mapped.
+/// The list names a file that was deleted or replaced while the program ran, as a rebuild during a run does,
+/// "(deleted)", or the file now in its place is another; the program's own image can still be read through the link
+/// that the system keeps to it. That link is not always the program: where the loader was started as a program and
+/// loaded this one itself, the link is the loader. Either file is read only where it is the one mapped.
 int OpenFile(Dwfl_Module* file, void** data, const char* name, Dwarf_Addr base, char** path, Elf** elf) {
-    Dwarf_Addr start = 0;
-    Dwarf_Addr end = 0;
-    dwfl_module_info(file, nullptr, &start, &end, nullptr, nullptr, nullptr, nullptr);
-    const Dwarf_Addr entry = getauxval(AT_ENTRY);
-    if (start <= entry && entry < end) {
-        if (const int program = open("/proc/self/exe", O_RDONLY | O_CLOEXEC); program >= 0) return program;
+    if (name[0] == '/') {
+        if (const std::optional<FileId> mapped = MappedFileNamed(name)) {
+            const int named = OpenIfSame(name, *mapped);
+            return named >= 0 ? named : OpenIfSame("/proc/self/exe", *mapped);
+        }
     }
     return dwfl_linux_proc_find_elf(file, data, name, base, path, elf);
 }
@@ -55,17 +96,20 @@ Dwfl* LoadedFiles() {
     return files.get();
 }
 
-/// The linkage name, which spells out the classes and namespaces around the function. The debug information gives a
-/// function of internal linkage its plain name alone, and a lambda no more than "operator()", so a function that was
-/// not inlined goes by its symbol, which is its linkage name. Where it was inlined, the plain name has to do.
-const char* NameOf(Dwarf_Die& function, Dwfl_Module* file, std::uintptr_t call) {
-    // An inlined copy, or a member defined outside its class, finds its names through the declaration.
+/// The function's own name, as the compiler spells it in the function's signature. An inlined copy, or a member
+/// defined outside its class, finds it through the declaration.
+const char* NameOf(Dwarf_Die& function) {
     Dwarf_Attribute attribute;
-    if (const char* linkage = dwarf_formstring(dwarf_attr_integrate(&function, DW_AT_linkage_name, &attribute))) {
-        return linkage;
-    }
-    const char* const symbol = dwarf_tag(&function) == DW_TAG_subprogram ? dwfl_module_addrname(file, call) : nullptr;
-    return symbol ? symbol : dwarf_formstring(dwarf_attr_integrate(&function, DW_AT_name, &attribute));
+    return dwarf_formstring(dwarf_attr_integrate(&function, DW_AT_name, &attribute));
+}
+
+/// A lambda's body is a call operator that the compiler marks as one it made, as it marks none that the source writes.
+bool IsLambda(Dwarf_Die& function, std::string_view name) {
+    Dwarf_Attribute attribute;
+    bool artificial = false;
+    return name.starts_with("operator()") &&
+           dwarf_formflag(dwarf_attr_integrate(&function, DW_AT_artificial, &attribute), &artificial) == 0 &&
+           artificial;
 }
 
 /// Where an inlined function was called from, in the code it was inlined into.
@@ -119,9 +163,10 @@ std::vector<Frame> ReadFramesAt(Dwfl* files, std::uintptr_t call) {
     for (auto scope = scopes.rbegin(); scope != scopes.rend(); ++scope) {
         const int tag = dwarf_tag(&*scope);
         if (tag == DW_TAG_lexical_block) continue;
-        const char* const name = NameOf(*scope, file, call);
+        const char* const name = NameOf(*scope);
         if (!name) return {};
         site.Function = name;
+        site.IsLambda = IsLambda(*scope, name);
         frames.push_back(site);
         if (tag == DW_TAG_subprogram) return frames;
         MoveToCallOf(*scope, *unit, site);

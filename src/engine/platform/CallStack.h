@@ -11,13 +11,16 @@ namespace Engine {
 /// call (-g1 does too). A call that the compiler turned into a jump has none: the function that made it had left the
 /// stack before the call, so its caller comes next. Code without debug information, such as the system's libraries
 /// and the release build, shows no more than a symbol, which cannot say what was inlined into it. The walk ends at
-/// such a frame, since neither it nor any frame past it can be counted. Any thread may walk its own stack.
+/// such a frame, since neither it nor any frame past it can be counted. Any thread may walk its own stack; a signal
+/// handler may not, since the walk takes a lock and allocates.
 class CallStack {
 public:
     struct Frame {
-        /// The function's mangled name; a plain one for a function of C linkage, and for a lambda or a function of
-        /// internal linkage where it was inlined.
+        /// The function's own name, without the classes and namespaces around it, much as the compiler spells it in
+        /// the function's signature: "Jump", "Make<int>", "operator long unsigned int".
         std::string Function;
+        /// A lambda's body, whose name is "operator()".
+        bool IsLambda = false;
         /// Where the frame calls the next one in: for frame 0, where the walk was asked for.
         std::string File;
         int Line = 0;

@@ -11,7 +11,8 @@
 
 #include "WithoutDebugInformation.h"
 
-#include <elf.h>
+#include <fcntl.h>
+#include <gelf.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -184,8 +185,18 @@ namespace Callers {
     return WhoAsks() + ".";
 }
 
-/// Each operator notes its own name, the name of its caller, and its name as another function's caller.
-struct Operators {
+/// Notes, for the function that calls it, the function's own name, the name of its caller, and its name as another
+/// function's caller.
+struct Noting {
+    bool Note(const std::string& self, const std::string& caller, const std::string& asked) const {
+        Heard.push_back(self + ", called by " + caller + ", " + asked);
+        return true;
+    }
+
+    mutable std::vector<std::string> Heard;
+};
+
+struct Operators : Noting {
     [[gnu::noipa]] bool operator<(const Operators&) const {
         return Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
     }
@@ -204,17 +215,75 @@ struct Operators {
         Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
         return "";
     }
+};
 
-    bool Note(const std::string& self, const std::string& caller, const std::string& asked) const {
-        Heard.push_back(self + ", called by " + caller + ", " + asked);
-        return true;
+using Count = unsigned;
+
+/// Functions whose signatures the compiler and the debug information spell in ways of their own.
+struct Conversions : Noting {
+    [[gnu::noipa]] operator unsigned long() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return 0;
     }
-
-    mutable std::vector<std::string> Heard;
+    [[gnu::noipa]] operator long long() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return 0;
+    }
+    [[gnu::noipa]] operator short() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return 0;
+    }
+    [[gnu::noipa]] operator std::size_t*() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return nullptr;
+    }
+    [[gnu::noipa]] operator const volatile long*() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return nullptr;
+    }
+    [[gnu::noipa]] operator std::string() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return "";
+    }
+    [[gnu::noipa]] operator std::string_view() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return "";
+    }
+    [[gnu::noipa]] operator Count() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return 0;
+    }
+    [[gnu::noipa]] operator std::vector<int>() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return {};
+    }
+    [[gnu::noipa]] operator std::map<const char*, const unsigned short>() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return {};
+    }
+    /// The debug information names this one with its type, "operator int<int>".
+    template <typename T>
+    [[gnu::noipa]] operator T() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return {};
+    }
+    [[gnu::noipa]] int (*Pick() const)(int) {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return nullptr;
+    }
 };
 
 } // namespace Callers
+} // namespace Zeph
 
+/// Its signature begins with parentheses, and no namespace follows them: "decltype(auto) Deduced(…)".
+[[gnu::noipa]] decltype(auto) Deduced(const Zeph::Callers::Noting& noting) {
+    using namespace Zeph;
+    noting.Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), Callers::WhoAsks());
+    return 0;
+}
+
+namespace Zeph {
 namespace {
 
 [[gnu::noipa]] std::string WhoAsksFor(DebugHelper::CallSite caller) {
@@ -248,28 +317,56 @@ namespace {
     return 1;
 }
 
-/// Whether this program carries debug information, read from the names of its file's sections rather than through
-/// the walk that is being tested.
-bool CarriesDebugInformation() {
-    std::ifstream program("/proc/self/exe", std::ios::binary);
-    const auto read = [&](auto& record, std::uint64_t at) {
-        program.seekg(static_cast<std::streamoff>(at));
-        return static_cast<bool>(program.read(reinterpret_cast<char*>(&record), sizeof record));
-    };
-    Elf64_Ehdr header{};
-    Elf64_Shdr names{};
-    if (!read(header, 0) || !read(names, header.e_shoff + header.e_shstrndx * sizeof(Elf64_Shdr))) return false;
-    std::string table(names.sh_size, '\0');
-    program.seekg(static_cast<std::streamoff>(names.sh_offset));
-    if (!program.read(table.data(), static_cast<std::streamsize>(table.size()))) return false;
-    for (int i = 0; i < header.e_shnum; ++i) {
-        Elf64_Shdr section{};
-        if (read(section, header.e_shoff + i * sizeof section) && section.sh_name < table.size() &&
-            table.c_str() + section.sh_name == std::string_view(".debug_info")) {
-            return true;
-        }
+/// This program's file, read through libelf rather than through the walk that is being tested.
+class ProgramFile {
+public:
+    ProgramFile() {
+        elf_version(EV_CURRENT);
+        image = elf_begin(descriptor, ELF_C_READ, nullptr);
     }
-    return false;
+    ~ProgramFile() {
+        elf_end(image);
+        if (descriptor >= 0) close(descriptor);
+    }
+    ProgramFile(const ProgramFile&) = delete;
+    ProgramFile& operator=(const ProgramFile&) = delete;
+
+    bool HasSection(std::string_view wanted) const {
+        std::size_t names = 0;
+        if (!image || elf_getshdrstrndx(image, &names) != 0) return false;
+        for (Elf_Scn* section = elf_nextscn(image, nullptr); section; section = elf_nextscn(image, section)) {
+            GElf_Shdr header;
+            const char* const name =
+                gelf_getshdr(section, &header) ? elf_strptr(image, names, header.sh_name) : nullptr;
+            if (name && name == wanted) return true;
+        }
+        return false;
+    }
+
+    /// The loader that the file names, which the system starts to load it; none for the loader's own file.
+    std::string Interpreter() const {
+        std::size_t count = 0;
+        if (!image || elf_getphdrnum(image, &count) != 0) return "";
+        for (std::size_t i = 0; i < count; ++i) {
+            GElf_Phdr header;
+            if (!gelf_getphdr(image, static_cast<int>(i), &header) || header.p_type != PT_INTERP) continue;
+            const Elf_Data* const path =
+                elf_getdata_rawchunk(image, static_cast<std::int64_t>(header.p_offset), header.p_filesz, ELF_T_BYTE);
+            if (!path) return "";
+            const char* const text = static_cast<const char*>(path->d_buf);
+            return std::string(text, strnlen(text, path->d_size));
+        }
+        return "";
+    }
+
+private:
+    int descriptor = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    Elf* image = nullptr;
+};
+
+/// Whether this program carries debug information, through which deeper frames are named.
+bool CarriesDebugInformation() {
+    return ProgramFile().HasSection(".debug_info");
 }
 
 TEST_F(CodeGeneratorTest, CallersAreNamedFromTheFramesAboveThem) {
@@ -332,6 +429,51 @@ TEST_F(CodeGeneratorTest, OperatorsAreNamedPlainly) {
     EXPECT_EQ(operators.Heard, expected);
 }
 
+TEST_F(CodeGeneratorTest, FunctionsAreNamedAsTheSourceWritesThem) {
+    const Callers::Conversions conversions;
+    struct Kind {
+        std::string Name;
+        std::function<void()> Call;
+        /// How the function's callee names it, where that is not the same.
+        std::string Asked = Name;
+    };
+    const std::vector<Kind> kinds{
+        {"operator unsigned long", [&] { conversions.operator unsigned long(); }},
+        {"operator long long", [&] { conversions.operator long long(); }},
+        {"operator short", [&] { conversions.operator short(); }},
+        {"operator std::size_t*", [&] { conversions.operator std::size_t*(); }},
+        {"operator const volatile long*", [&] { conversions.operator const volatile long*(); }},
+        {"operator std::string", [&] { conversions.operator std::string(); }},
+        {"operator std::string_view", [&] { conversions.operator std::string_view(); }},
+        {"operator Zeph::Callers::Count", [&] { conversions.operator Callers::Count(); }},
+        {"operator std::vector<int>", [&] { conversions.operator std::vector<int>(); }},
+        {"operator std::map<const char*, const unsigned short>",
+         [&] { conversions.operator std::map<const char*, const unsigned short>(); }},
+        // A conversion to a template's parameter is spelt with the parameter in its signature, and with the type in
+        // the debug information; its caller is known all the same.
+        {"operator T", [&] { conversions.operator int(); }, "operator int<int>"},
+        {"<lambda>",
+         [&] {
+             const auto generic = [&](auto) __attribute__((noipa)) {
+                 conversions.Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(),
+                                  Callers::WhoAsks());
+             };
+             generic(1);
+         }},
+        {"Deduced", [&] { Deduced(conversions); }},
+        {"Pick", [&] { conversions.Pick(); }},
+    };
+    // Deeper frames are named through the debug information.
+    const bool deeper = CarriesDebugInformation();
+    const std::string unknown = "cannot find method";
+    for (const Kind& kind : kinds) {
+        conversions.Heard.clear();
+        kind.Call();
+        EXPECT_THAT(conversions.Heard, ElementsAre(kind.Name + ", called by " + (deeper ? "<lambda>" : unknown) +
+                                                   ", asked by " + (deeper ? kind.Asked : unknown)));
+    }
+}
+
 [[gnu::noipa]] std::string AsksFromAThread() {
     return Callers::WhoAsks() + ", " + Callers::TextMaker();
 }
@@ -367,11 +509,18 @@ TEST_F(CodeGeneratorTest, CallersAreNamedFromManyThreadsAtOnce) {
 /// The name of the copy of this program that the next test runs.
 constexpr std::string_view ReplacedProgram = "replaced-program";
 
-/// Runs a copy of this program on the given test alone, in the place of this process. Its standard output goes to the
-/// standard error, which the death test reads.
-[[noreturn]] void RunReplacingCopy(const std::filesystem::path& copy, const std::string& test) {
-    std::filesystem::copy_file("/proc/self/exe", copy);
-    // The copy writes no report and no shard's status of this run.
+std::string CurrentTest() {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(test.test_suite_name()) + "." + test.name();
+}
+
+/// Runs the command, a program and its first arguments, on the current test alone, in the place of this process. Its
+/// standard output goes to the standard error, which the death test reads. This process never returns to the test
+/// that made its data folder, so the folder goes first, and the program makes its own beside it.
+[[noreturn]] void RunCurrentTestAlone(std::vector<std::string> command, const std::filesystem::path& dataFolder) {
+    std::filesystem::remove_all(dataFolder);
+    setenv("TMPDIR", dataFolder.parent_path().c_str(), 1);
+    // The program writes no report and no shard's status of this run.
     std::vector<std::string> options;
     for (char** each = environ; *each; ++each) {
         if (std::string_view(*each).starts_with("GTEST_")) options.emplace_back(*each, std::strchr(*each, '='));
@@ -380,11 +529,20 @@ constexpr std::string_view ReplacedProgram = "replaced-program";
         unsetenv(option.c_str());
     }
     dup2(STDERR_FILENO, STDOUT_FILENO);
-    const std::string filter = "--gtest_filter=" + test;
-    const std::array arguments{copy.c_str(), filter.c_str(), static_cast<const char*>(nullptr)};
-    execv(copy.c_str(), const_cast<char* const*>(arguments.data()));
+    command.push_back("--gtest_filter=" + CurrentTest());
+    std::vector<char*> arguments;
+    for (std::string& each : command) {
+        arguments.push_back(each.data());
+    }
+    arguments.push_back(nullptr);
+    execv(arguments[0], arguments.data());
     std::_Exit(EXIT_FAILURE);
 }
+
+// The two tests below run this test again in another program, in the place of a death test's child. That child is
+// this program started afresh, the style of death test that is safe once a program has threads, as this one has by
+// now. It makes its data folder in this test's, and so does the other program; each removes its own, and this test's
+// folder is left empty.
 
 TEST_F(CodeGeneratorTest, CallersAreNamedAfterTheProgramsFileIsReplaced) {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
@@ -397,10 +555,33 @@ TEST_F(CodeGeneratorTest, CallersAreNamedAfterTheProgramsFileIsReplaced) {
         return;
     }
     if (!CarriesDebugInformation()) GTEST_SKIP() << "Without debug information, no frame past the caller is named.";
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    EXPECT_EXIT(RunReplacingCopy(std::filesystem::path(DataFolder) / ReplacedProgram,
-                                 std::string(test.test_suite_name()) + "." + test.name()),
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ScopedVariable temporary("TMPDIR", DataFolder);
+    EXPECT_EXIT(
+        {
+            // Beside the child's data folder, which goes before the copy runs.
+            const std::filesystem::path copy = std::filesystem::path(DataFolder).parent_path() / ReplacedProgram;
+            std::filesystem::copy_file("/proc/self/exe", copy);
+            RunCurrentTestAlone({copy}, DataFolder);
+        },
+        testing::ExitedWithCode(0), "\\[  PASSED  \\] 1 test");
+    EXPECT_TRUE(std::filesystem::is_empty(DataFolder));
+}
+
+TEST_F(CodeGeneratorTest, CallersAreNamedWhenTheLoaderStartsTheProgram) {
+    // The loader, started as a program, loads this one itself. The system's link to the running image is then the
+    // loader, whose file names no loader of its own.
+    const std::string loader = ProgramFile().Interpreter();
+    if (loader.empty()) {
+        EXPECT_EQ(Callers::TextMaker(), "asked by TextMaker.");
+        return;
+    }
+    if (!CarriesDebugInformation()) GTEST_SKIP() << "Without debug information, no frame past the caller is named.";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ScopedVariable temporary("TMPDIR", DataFolder);
+    EXPECT_EXIT(RunCurrentTestAlone({loader, std::filesystem::read_symlink("/proc/self/exe")}, DataFolder),
                 testing::ExitedWithCode(0), "\\[  PASSED  \\] 1 test");
+    EXPECT_TRUE(std::filesystem::is_empty(DataFolder));
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "framework/runtime/logging/ZephLogger.h"
 #include "framework/runtime/profiling/Stopwatch.h"
 #include "framework/utilities/collections/ListExtension.h"
-#include "framework/utilities/diagnostics/Demangle.h"
 #include "framework/utilities/text/StringExtension.h"
 
 #include <malloc.h>
@@ -58,7 +57,7 @@ bool IsOperatorAt(std::string_view signature, std::size_t at) {
     return rest.starts_with(Operator) && (rest.size() == Operator.size() || !IsWordCharacter(rest[Operator.size()]));
 }
 
-/// A template's arguments, which the compiler and the debug information spell out in different ways.
+/// A template's arguments, which follow its name in the debug information and the signature's "[with …]".
 std::string WithoutTemplateArguments(std::string_view spelt) {
     std::string bare;
     int depth = 0;
@@ -70,16 +69,56 @@ std::string WithoutTemplateArguments(std::string_view spelt) {
     return bare;
 }
 
-/// A type as the compiler spells it: "const char*", where the debug information has "char const*".
-std::string TypeSpelt(std::string type) {
-    type = WithoutTemplateArguments(type);
-    constexpr std::string_view Const = " const";
-    const std::size_t qualifier = type.find(Const);
-    const bool followsBase =
-        qualifier != std::string::npos && qualifier > 0 && type.find_first_of("*&") > qualifier &&
-        (qualifier + Const.size() == type.size() || !IsWordCharacter(type[qualifier + Const.size()]));
-    if (followsBase) type = "const " + type.erase(qualifier, Const.size());
-    return type;
+/// The words of the built-in types, and those that qualify a type.
+constexpr std::string_view BuiltInWords[] = {"void",     "bool",     "char",   "wchar_t",  "char8_t",
+                                             "char16_t", "char32_t", "signed", "unsigned", "short",
+                                             "int",      "long",     "float",  "double",   "__int128"};
+constexpr std::string_view Qualifiers[] = {"const", "volatile"};
+
+/// How the compiler spells the built-in types of more than one word, and how the source writes them.
+constexpr std::pair<std::string_view, std::string_view> BuiltInTypes[] = {
+    {"long long unsigned int", "unsigned long long"}, {"long long int", "long long"},
+    {"long unsigned int", "unsigned long"},           {"long int", "long"},
+    {"short unsigned int", "unsigned short"},         {"short int", "short"},
+    {"__int128 unsigned", "unsigned __int128"},
+};
+
+/// A type as the source writes it. The compiler writes "long unsigned int" for "unsigned long", and the debug
+/// information puts the qualifiers of a built-in type after it: "char const*" for "const char*".
+std::string TypeSpelt(std::string_view type) {
+    std::string spelt;
+    for (std::size_t i = 0; i < type.size();) {
+        // The words from here that name a built-in type, with its qualifiers, as in "long unsigned int const".
+        std::string qualifiers;
+        std::string builtIn;
+        std::size_t end = i;
+        for (std::size_t word = i; word == 0 || !IsWordCharacter(type[word - 1]);) {
+            std::size_t wordEnd = word;
+            while (wordEnd < type.size() && IsWordCharacter(type[wordEnd])) {
+                ++wordEnd;
+            }
+            const std::string_view each = type.substr(word, wordEnd - word);
+            if (std::ranges::count(Qualifiers, each)) {
+                qualifiers += std::string(each) + " ";
+            } else if (std::ranges::count(BuiltInWords, each)) {
+                builtIn += (builtIn.empty() ? "" : " ") + std::string(each);
+            } else {
+                break;
+            }
+            end = wordEnd;
+            if (wordEnd == type.size() || type[wordEnd] != ' ') break;
+            word = wordEnd + 1;
+        }
+        if (builtIn.empty()) {
+            spelt += type[i++];
+            continue;
+        }
+        const auto known =
+            std::ranges::find(BuiltInTypes, builtIn, &std::pair<std::string_view, std::string_view>::first);
+        spelt += qualifiers + std::string(known == std::end(BuiltInTypes) ? std::string_view(builtIn) : known->second);
+        i = end;
+    }
+    return spelt;
 }
 
 /// The name of the operator whose word "operator" ends at the given place, as the source spells it, and where that
@@ -102,7 +141,7 @@ std::pair<std::string, std::size_t> ReadOperator(std::string_view signature, std
         const std::size_t after = word.size() + 1;
         if (rest.starts_with(" ") && rest.substr(1).starts_with(word) &&
             (rest.size() == after || !IsWordCharacter(rest[after]))) {
-            // The compiler writes "operator new []", the debug information "operator new[]".
+            // The compiler writes "operator new []", and the source most often "operator new[]".
             const std::size_t array = rest.find_first_not_of(' ', after);
             const bool isArray = array != std::string_view::npos && rest.substr(array).starts_with("[]");
             return {std::string(Operator) + " " + std::string(word) + (isArray ? "[]" : ""),
@@ -116,34 +155,28 @@ std::pair<std::string, std::size_t> ReadOperator(std::string_view signature, std
     const std::string_view type = rest.substr(0, end);
     const std::size_t first = type.find_first_not_of(' ');
     if (first == std::string_view::npos) return {std::string(Operator), at + end};
-    return {std::string(Operator) + " " + TypeSpelt(std::string(type.substr(first))), at + end};
+    return {std::string(Operator) + " " + TypeSpelt(type.substr(first)), at + end};
 }
 
-/// "virtual void Game::Hero::Jump(float) const" and "Game::Hero::Jump(float) const" are both "Jump", an operator is
-/// "operator<" or "operator bool", and a lambda is "<lambda>", whether the compiler or the debug information names
-/// it.
+/// "virtual void Game::Hero::Jump(float) const" and "Jump" are both "Jump", an operator is "operator<" or
+/// "operator unsigned long", and a lambda is "<lambda>", whether a function's signature or the debug information
+/// names it. The compiler writes both, in much the same words; a signature ends with its template's arguments.
 std::string BareName(std::string_view spelt) {
-    constexpr std::string_view Tag = "[abi:";
-    // The tag that a symbol carries for the form of a result, as in "TextMaker[abi:cxx11]()", is no part of the name.
-    std::string untagged(spelt.substr(0, spelt.find(" [clone")));
-    for (std::size_t tag; (tag = untagged.find(Tag)) != std::string::npos;) {
-        const std::size_t end = untagged.find(']', tag);
-        untagged.erase(tag, end == std::string::npos ? end : end + 1 - tag);
-    }
+    const std::string_view signature = spelt.substr(0, spelt.find(" [with "));
     // The name is the last of the names joined by "::", each of which may be followed by its arguments and their
-    // qualifiers, as the functions that hold a lambda are. Words before a name are the form of its result.
-    const std::string_view signature = untagged;
+    // qualifiers, as the functions that hold a lambda are. Words before a name are the form of its result, which may
+    // hold parentheses: "decltype(auto)", and those around the name of a function whose result is a pointer to a
+    // function, as in "int (* Game::Pick())(int)".
     std::string name;
-    std::string enclosing;
     bool isOperator = false;
     bool named = false;
     std::size_t start = 0;
     int depth = 0;
+    int around = 0;
     for (std::size_t i = 0; i < signature.size(); ++i) {
         const char each = signature[i];
         if (depth == 0 && signature.substr(i).starts_with("::")) {
             if (!named) name = signature.substr(start, i - start);
-            enclosing = std::exchange(name, "");
             isOperator = named = false;
             start = i + 2;
             ++i;
@@ -151,10 +184,15 @@ std::string BareName(std::string_view spelt) {
             std::tie(name, i) = ReadOperator(signature, i + Operator.size());
             isOperator = named = true;
             --i;
-        } else if (depth == 0 && !named && each == ' ') {
+        } else if (depth == 0 && !named && (each == ' ' || (i == start && (each == '*' || each == '&')))) {
             start = i + 1;
+        } else if (depth == 0 && !named && i == start && each == '(') {
+            ++around;
+            start = i + 1;
+        } else if (depth == 0 && around > 0 && each == ')') {
+            --around;
         } else if (each == '(' || each == '<' || each == '{' || each == '[') {
-            if (depth++ == 0 && each == '(' && !named) {
+            if (depth++ == 0 && each == '(' && !named && signature.substr(start, i - start) != "decltype") {
                 name = signature.substr(start, i - start);
                 named = true;
             }
@@ -163,8 +201,13 @@ std::string BareName(std::string_view spelt) {
         }
     }
     if (!named) name = signature.substr(start);
-    if (name.starts_with("<lambda") || (name == "operator()" && enclosing.starts_with("{lambda"))) return "<lambda>";
+    if (name.starts_with("<lambda")) return "<lambda>";
     return isOperator ? name : WithoutTemplateArguments(name);
+}
+
+/// The name of a frame of the machine stack, in the same words as its signature's.
+std::string BareName(const CallStack::Frame& frame) {
+    return frame.IsLambda ? "<lambda>" : BareName(frame.Function);
 }
 
 std::string SiteOf(CallSite site) {
@@ -176,9 +219,18 @@ struct Frame {
     std::string Site;
 };
 
-/// A linkage name reads back as the signature; a plain one, such as "f", would read back as a type.
-std::string SignatureOf(const std::string& name) {
-    return name.starts_with("_Z") ? Demangle(name.c_str()).value_or(name) : name;
+std::string_view FileName(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+/// Whether a frame of the machine stack is the call that a call site describes: the same function by name, or, where
+/// the signature and the debug information spell its name differently, a call from the same line of a file of the
+/// same name. A conversion to a template's parameter is "operator T" in its signature and "operator int<int>" in the
+/// debug information. The columns of a call are no help: the debug information may give a call the column of the
+/// expression around it.
+bool IsCallAt(const CallStack::Frame& frame, CallSite site) {
+    return BareName(frame) == BareName(site.function_name()) ||
+           (frame.Line == static_cast<int>(site.line()) && FileName(frame.File) == FileName(site.file_name()));
 }
 
 /// Frame 0 is the function that asks, and frame 1 its caller, whose call site comes with the call. Deeper frames
@@ -190,13 +242,9 @@ std::string SignatureOf(const std::string& name) {
     // deep as the largest int.
     if (frame < 0 || frame == std::numeric_limits<int>::max()) return {};
     const CallStack stack = CallStack::Capture(frame + 1);
-    const auto nameAt = [&](int at) { return BareName(SignatureOf(stack[at].Function)); };
-    if (stack.Size() <= frame + 1 || nameAt(1) != BareName(self.function_name()) ||
-        nameAt(2) != BareName(caller.function_name())) {
-        return {};
-    }
+    if (stack.Size() <= frame + 1 || !IsCallAt(stack[1], self) || !IsCallAt(stack[2], caller)) return {};
     const CallStack::Frame& found = stack[frame + 1];
-    return Frame{nameAt(frame + 1), found.File + ToText(found.Line)};
+    return Frame{BareName(found), found.File + ToText(found.Line)};
 }
 
 } // namespace

@@ -26,8 +26,8 @@ class SceneObject;
 /// code shows no more than a symbol, which cannot say what was inlined into it, so no frame there or past it is known.
 /// A call that an optimised build turns into a jump (a tail call) leaves no frame, and that is the one frame taken for
 /// another: the function that made the call had left the stack before it, so its own caller is named in its place.
-/// The sanitized build is not optimised and makes no such jumps. Any thread may name its callers; the timing groups
-/// belong to the main thread.
+/// The sanitized build is not optimised and makes no such jumps. Any thread may name its callers, though no signal
+/// handler may, since naming takes a lock and allocates; the timing groups belong to the main thread.
 namespace Zeph::DebugHelper {
 
 using Action = std::function<void()>;
