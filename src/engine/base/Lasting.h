@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <new>
 #include <string_view>
+#include <type_traits>
 
 namespace Engine {
 
@@ -27,6 +28,14 @@ consteval std::basic_string_view<char> NameOf() {
     const std::basic_string_view<char> signature = __PRETTY_FUNCTION__;
     const std::size_t start = signature.find("T = ") + 4;
     return signature.substr(start, signature.rfind(']') - start);
+}
+
+/// Whether T is a class or union of our own. Every use of a standard type, or of a number, anywhere in the program
+/// finds the same object.
+template <class T>
+consteval bool IsOwnType() {
+    const bool isClass = std::is_class_v<T> || std::is_union_v<T>;
+    return isClass && !NameOf<std::remove_cv_t<T>>().starts_with("std::");
 }
 
 /// Holds the making lock for as long as it lives.
@@ -70,6 +79,10 @@ void Make(std::byte* storage, std::atomic<bool>& made) {
 /// may not ask for T, through any call: that throws a logic error.
 template <class T>
 T& Lasting() {
+    static_assert(LastingObjects::IsOwnType<T>(),
+                  "A Lasting object is one for each type, so one of a standard type "
+                  "would be shared by every use of that type anywhere: give it a struct "
+                  "of its own.");
     alignas(T) static std::byte storage[sizeof(T)];
     static std::atomic<bool> made{false};
     if (!made.load(std::memory_order_acquire)) [[unlikely]]
@@ -82,6 +95,10 @@ T& Lasting() {
 /// Lasting, T's constructor may not ask for T.
 template <class T>
 T& Enduring() {
+    static_assert(LastingObjects::IsOwnType<T>(),
+                  "An Enduring object is one for each type, so one of a standard type "
+                  "would be shared by every use of that type anywhere: give it a struct "
+                  "of its own.");
     alignas(T) static std::byte storage[sizeof(T)];
     static std::atomic<bool> made{false};
     if (!made.load(std::memory_order_acquire)) [[unlikely]]

@@ -6,15 +6,38 @@
 
 #include <chrono>
 #include <future>
+#include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Engine {
 namespace {
 
+using LastingObjects::IsOwnType;
 using testing::HasSubstr;
+
+struct Own {};
+union OwnUnion {
+    int Whole;
+    float Fraction;
+};
+template <class T>
+struct Holding {
+    T Held;
+};
+using OwnAlias = Own;
+using Names = std::map<std::string, int>;
+
+// Checked as the program compiles. What counts is the type that every use shares, whatever it is called there.
+static_assert(IsOwnType<Own>() && IsOwnType<const OwnAlias>() && IsOwnType<OwnUnion>());
+static_assert(IsOwnType<Holding<std::vector<int>>>());
+static_assert(!IsOwnType<std::vector<Own>>() && !IsOwnType<std::optional<Own>>() && !IsOwnType<Names>());
+static_assert(!IsOwnType<const std::string>() && !IsOwnType<volatile Names>());
+static_assert(!IsOwnType<int>() && !IsOwnType<Own*>() && !IsOwnType<Own[2]>());
 
 /// Counts of the objects below, which outlive the objects themselves.
 struct Counts {
