@@ -22,7 +22,7 @@ public:
         if (!asset) throw DataError("unknown " + std::string(TypeOf<T>().Name) + " \"" + *path + '"');
     }
 
-    const std::string& Path() const { return path ? *path : Enduring<const std::string>(); }
+    const std::string& Path() const { return path ? *path : Enduring<NoPath>().Path; }
     T* Get() const { return asset.get(); }
     const std::shared_ptr<T>& Shared() const { return asset; }
     explicit operator bool() const { return asset != nullptr; }
@@ -37,6 +37,11 @@ public:
     friend bool operator==(const Asset& left, const Asset& right) { return left.asset == right.asset; }
 
 private:
+    /// The path of every asset that has none, which outlives them all.
+    struct NoPath {
+        const std::string Path;
+    };
+
     /// Shared, so that a copy allocates nothing.
     std::shared_ptr<const std::string> path;
     std::shared_ptr<T> asset;

@@ -1,5 +1,7 @@
 #include "engine/base/Lasting.h"
 
+#include "engine/base/Format.h"
+
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -13,7 +15,6 @@ struct Made {
     std::atomic<bool>* IsMade;
 };
 
-/// Their own types, so that no other Enduring object can be the same one.
 struct Making {
     std::recursive_mutex Lock;
 };
@@ -21,12 +22,21 @@ struct MadeList {
     std::vector<Made> Objects;
 };
 
+/// Made once and never destroyed, as an Enduring object is, but by the function static alone: the making lock cannot
+/// guard its own making.
+template <class T>
+T& Unguarded() {
+    alignas(T) static std::byte storage[sizeof(T)];
+    static T* const instance = new (storage) T();
+    return *instance;
+}
+
 std::recursive_mutex& MakingLock() {
-    return Enduring<Making>().Lock;
+    return Unguarded<Making>().Lock;
 }
 
 std::vector<Made>& MadeObjects() {
-    return Enduring<MadeList>().Objects;
+    return Unguarded<MadeList>().Objects;
 }
 
 } // namespace
@@ -41,6 +51,11 @@ void LastingObjects::Unlock() {
 
 void LastingObjects::Remember(void (*destroy)(void*), void* object, std::atomic<bool>& made) {
     MadeObjects().push_back({destroy, object, &made});
+}
+
+void LastingObjects::RefuseToMakeAgain(std::string_view typeName, std::string_view kind) {
+    throw std::logic_error(
+        Format("The constructor of {0} asked for its own {1} object, which it was still making.", typeName, kind));
 }
 
 void LastingObjects::DestroyAll() {

@@ -3,12 +3,15 @@
 #include <atomic>
 #include <cstddef>
 #include <new>
+#include <string_view>
+#include <type_traits>
 
 namespace Engine {
 
 namespace LastingObjects {
 
-/// Takes the lock under which Lasting objects are made, which one object's constructor may take again for another.
+/// Takes the lock under which Lasting and Enduring objects are made, which one object's constructor may take again
+/// for another.
 void Lock();
 void Unlock();
 /// Keeps the way to destroy an object that has just been made, in the order of making.
@@ -16,43 +19,91 @@ void Remember(void (*destroy)(void*), void* object, std::atomic<bool>& made);
 /// Destroys every Lasting object, the last made first, so that each is made again on its next use. Only for tests,
 /// through ForTests::StartAfresh.
 void DestroyAll();
+/// Throws the logic error for the constructor of a type that has asked for its own object.
+[[noreturn]] void RefuseToMakeAgain(std::string_view typeName, std::string_view kind);
 
+/// T's name as the compiler spells it, with aliases resolved: "std::vector<int>", "Engine::{anonymous}::Made".
 template <class T>
+consteval std::basic_string_view<char> NameOf() {
+    const std::basic_string_view<char> signature = __PRETTY_FUNCTION__;
+    const std::size_t start = signature.find("T = ") + 4;
+    return signature.substr(start, signature.rfind(']') - start);
+}
+
+/// Whether T is a class or union of our own. Every use of a standard type, or of a number, anywhere in the program
+/// finds the same object.
+template <class T>
+consteval bool IsOwnType() {
+    const bool isClass = std::is_class_v<T> || std::is_union_v<T>;
+    return isClass && !NameOf<std::remove_cv_t<T>>().starts_with("std::");
+}
+
+/// Holds the making lock for as long as it lives.
+class Locked {
+public:
+    Locked() { Lock(); }
+    ~Locked() { Unlock(); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+};
+
+/// Whether an object is destroyed between tests, or never.
+enum class Lifetime { Lasting, Enduring };
+
+/// Makes T in its storage, unless another thread made it while this one waited for the lock.
+template <class T, Lifetime Kept>
 void Make(std::byte* storage, std::atomic<bool>& made) {
-    Lock();
+    // Read and written only under the lock, so only the thread that is making T can find it set.
+    static bool making = false;
+    const Locked locked;
+    // Making T again from inside its own constructor would make it twice over, in the same storage.
+    if (making) RefuseToMakeAgain(NameOf<T>(), Kept == Lifetime::Lasting ? "Lasting" : "Enduring");
+    if (made.load(std::memory_order_relaxed)) return;
+    making = true;
     try {
-        if (!made.load(std::memory_order_relaxed)) {
-            new (storage) T();
-            Remember([](void* object) { static_cast<T*>(object)->~T(); }, storage, made);
-            made.store(true, std::memory_order_release);
-        }
+        new (storage) T();
     } catch (...) {
-        Unlock();
+        making = false;
         throw;
     }
-    Unlock();
+    making = false;
+    if constexpr (Kept == Lifetime::Lasting)
+        Remember([](void* object) { static_cast<T*>(object)->~T(); }, storage, made);
+    made.store(true, std::memory_order_release);
 }
 
 } // namespace LastingObjects
 
 /// The process's one T, made on first use. The game never destroys it, so the order of exit cannot matter; tests
-/// destroy it between tests (ForTests::StartAfresh), and the next use makes it again from nothing.
+/// destroy it between tests (ForTests::StartAfresh), and the next use makes it again from nothing. T's constructor
+/// may not ask for T, through any call: that throws a logic error.
 template <class T>
 T& Lasting() {
+    static_assert(LastingObjects::IsOwnType<T>(),
+                  "A Lasting object is one for each type, so one of a standard type "
+                  "would be shared by every use of that type anywhere: give it a struct "
+                  "of its own.");
     alignas(T) static std::byte storage[sizeof(T)];
     static std::atomic<bool> made{false};
     if (!made.load(std::memory_order_acquire)) [[unlikely]]
-        LastingObjects::Make<T>(storage, made);
+        LastingObjects::Make<T, LastingObjects::Lifetime::Lasting>(storage, made);
     return *std::launder(reinterpret_cast<T*>(storage));
 }
 
 /// The process's one T, made on first use and never destroyed, not even between tests: for what a process can make
-/// only once, for descriptions that follow from the code alone, and for what must outlive every object.
+/// only once, for descriptions that follow from the code alone, and for what must outlive every object. As with
+/// Lasting, T's constructor may not ask for T.
 template <class T>
 T& Enduring() {
+    static_assert(LastingObjects::IsOwnType<T>(),
+                  "An Enduring object is one for each type, so one of a standard type "
+                  "would be shared by every use of that type anywhere: give it a struct "
+                  "of its own.");
     alignas(T) static std::byte storage[sizeof(T)];
-    static T* const instance = new (storage) T();
-    return *instance;
+    static std::atomic<bool> made{false};
+    if (!made.load(std::memory_order_acquire)) [[unlikely]]
+        LastingObjects::Make<T, LastingObjects::Lifetime::Enduring>(storage, made);
+    return *std::launder(reinterpret_cast<T*>(storage));
 }
 
 } // namespace Engine

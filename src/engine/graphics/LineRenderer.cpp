@@ -66,7 +66,10 @@ void RibbonRenderer::Draw(DrawList& list, const View& view) {
 }
 
 std::span<const RibbonRenderer::Knot> RibbonRenderer::Path() {
-    std::vector<Knot>& path = Lasting<std::vector<Knot>>();
+    struct Traced {
+        std::vector<Knot> Path;
+    };
+    std::vector<Knot>& path = Lasting<Traced>().Path;
     path.clear();
     path.reserve(ExpectedKnots);
     Trace(path);

@@ -22,6 +22,11 @@ struct Corner {
     unsigned Hidden;
 };
 
+/// Kept from one mesh to the next, so that culling allocates nothing.
+struct Scratch {
+    std::vector<Corner> Corners;
+};
+
 bool MayShow(const Corner& a, const Corner& b, const Corner& c, Faces sides) {
     if (a.Hidden & b.Hidden & c.Hidden) return false;
     if (sides == Faces::Both || ((a.Hidden | b.Hidden | c.Hidden) & Corner::Behind)) return true;
@@ -79,7 +84,7 @@ void MeshRenderer::Cull(const Sight& sight) {
 
     const std::span<const Color32> paint = Colors();
     const bool fades = !paint.empty() && sight.Blend != Blending::Opaque;
-    auto& corners = Lasting<std::vector<Corner>>();
+    auto& corners = Lasting<Scratch>().Corners;
     corners.resize(mesh->Vertices.size());
     for (std::size_t i = 0; i < corners.size(); ++i) {
         corners[i] = Corner::At(sight.ToClip * Vector4(mesh->Vertices[i], 1), fades && paint[i].a == 0);

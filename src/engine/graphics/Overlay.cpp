@@ -7,8 +7,12 @@
 namespace Engine {
 namespace {
 
+struct Painting {
+    std::vector<Overlay::Painter> Painters;
+};
+
 std::vector<Overlay::Painter>& Painters() {
-    return Lasting<std::vector<Overlay::Painter>>();
+    return Lasting<Painting>().Painters;
 }
 
 } // namespace

@@ -38,7 +38,10 @@ struct AtlasFile {
 
 /// Sprites may outlive their atlas; one that is loaded again must share its pages with them.
 std::shared_ptr<Texture> SharePage(const std::string& file, glm::ivec2 size) {
-    std::weak_ptr<Texture>& known = Lasting<std::map<std::string, std::weak_ptr<Texture>>>()[file];
+    struct Pages {
+        std::map<std::string, std::weak_ptr<Texture>> ByFile;
+    };
+    std::weak_ptr<Texture>& known = Lasting<Pages>().ByFile[file];
     std::shared_ptr<Texture> page = known.lock();
     if (!page) known = page = std::make_shared<Texture>(size.x, size.y, file);
     return page;

@@ -11,6 +11,10 @@
 namespace Engine {
 namespace {
 
+struct Living {
+    std::vector<Texture*> Textures;
+};
+
 int BytesPerTexel(TextureFormat format) {
     return format == TextureFormat::Rgba ? 4 : 1;
 }
@@ -88,7 +92,7 @@ void Texture::SetPixels(std::span<const Color> colors) {
 }
 
 std::vector<Texture*>& Texture::All() {
-    return Lasting<std::vector<Texture*>>();
+    return Lasting<Living>().Textures;
 }
 
 } // namespace Engine

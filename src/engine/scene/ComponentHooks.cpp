@@ -7,8 +7,13 @@ namespace {
 
 using HookList = std::vector<Ref<Component>>;
 
+/// The components that have each hook.
+struct Hooked {
+    std::array<HookList, 4> Lists;
+};
+
 HookList& ListOf(std::size_t hook) {
-    return Lasting<std::array<HookList, 4>>().at(hook);
+    return Lasting<Hooked>().Lists.at(hook);
 }
 
 } // namespace

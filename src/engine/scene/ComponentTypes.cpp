@@ -5,8 +5,12 @@
 namespace Engine::ComponentTypes {
 namespace {
 
+struct Registry {
+    std::map<std::string_view, const ComponentType*> ByName;
+};
+
 auto& ByName() {
-    return Lasting<std::map<std::string_view, const ComponentType*>>();
+    return Lasting<Registry>().ByName;
 }
 
 } // namespace

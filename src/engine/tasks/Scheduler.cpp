@@ -35,8 +35,12 @@ struct RunningRoutine final : Referable {
 
 using RoutineList = std::list<RunningRoutine, RecyclingAllocator<RunningRoutine>>;
 
+struct Routines {
+    RoutineList Running;
+};
+
 RoutineList& Running() {
-    return Lasting<RoutineList>();
+    return Lasting<Routines>().Running;
 }
 
 /// Lets a chain of waiters unwind within the frame, whichever of them was started first.

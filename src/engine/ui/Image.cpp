@@ -8,6 +8,11 @@ namespace {
 
 constexpr float DefaultReferencePixelsPerUnit = 100;
 
+/// Kept from one picture to the next, so that drawing allocates nothing.
+struct Scratch {
+    std::vector<SpriteQuad> Quads;
+};
+
 /// Cuts off what lies right of the limit or above it.
 void Crop(std::vector<SpriteQuad>& quads, Vector2 limit) {
     std::erase_if(quads, [limit](const SpriteQuad& quad) { return quad.Min.x >= limit.x || quad.Min.y >= limit.y; });
@@ -52,7 +57,7 @@ void Image::Draw(Overlay& overlay, const Canvas& canvas, Color finalColor) {
     const Rect area = Rect::FromCorners(local.Min() * scale, local.Max() * scale);
     if (area.width <= 0 || area.height <= 0) return;
 
-    auto& quads = Lasting<std::vector<SpriteQuad>>();
+    auto& quads = Lasting<Scratch>().Quads;
     quads.clear();
     if (Picture) {
         AddSpriteQuads(quads, area, canvas);

@@ -7,7 +7,9 @@
 namespace Sylva {
 namespace {
 
-using OnScreen = RecycledVector<Ref<DestroyableDarkness>>;
+struct OnScreen {
+    RecycledVector<Ref<DestroyableDarkness>> Instances;
+};
 
 } // namespace
 
@@ -21,7 +23,7 @@ void DestroyableDarkness::Describe(Fields<DestroyableDarkness>& fields) {
 }
 
 const RecycledVector<Ref<DestroyableDarkness>>& DestroyableDarkness::OnScreenInstances() {
-    return Lasting<OnScreen>();
+    return Lasting<OnScreen>().Instances;
 }
 
 void DestroyableDarkness::OnDestroyingProjectileEnded() {
@@ -32,11 +34,11 @@ void DestroyableDarkness::OnDestroyingProjectileEnded() {
 }
 
 void DestroyableDarkness::OnBecameVisible() {
-    Lasting<OnScreen>().emplace_back(this);
+    Lasting<OnScreen>().Instances.emplace_back(this);
 }
 
 void DestroyableDarkness::OnBecameInvisible() {
-    std::erase(Lasting<OnScreen>(), Ref(this));
+    std::erase(Lasting<OnScreen>().Instances, Ref(this));
     for (const Ref<SceneObject>& ash : Ashes) {
         if (ash) ash->SetActive(false);
     }

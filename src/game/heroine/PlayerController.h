@@ -118,18 +118,9 @@ public:
     void Attack(Vector3 targetPos);
 
     static inline Ref<PlayerController> currentPlayer;
-
-    /// What the class keeps for the process, made again from nothing between tests.
-    struct Static {
-        bool isAfterFadeableGui = false;
-        float health = 0;
-        float startHealth = 0;
-        float currentStuckTime = 0;
-        /// Where she was at the last check for being stuck.
-        Vector2 prevVelocity{0, 0};
-        Vector3 teleportPos{0, 0, 0};
-    };
-    static Static& Statics() { return Lasting<Static>(); }
+    /// Set by the screens as they hide.
+    static bool IsAfterFadeableGui() { return Statics().isAfterFadeableGui; }
+    static void SetAfterFadeableGui(bool value) { Statics().isAfterFadeableGui = value; }
 
     /// Negative while she runs to the left.
     float MoveSpeed = PLAYER_DEFAULT_MOVESPEED;
@@ -172,6 +163,18 @@ private:
         MID_LONG_JUMP_COUNTDOWN
     };
     static constexpr int NoTouch = -1;
+
+    /// What the class keeps for the process, made again from nothing between tests.
+    struct Static {
+        bool isAfterFadeableGui = false;
+        float health = 0;
+        float startHealth = 0;
+        float currentStuckTime = 0;
+        /// Where she was at the last check for being stuck.
+        Vector2 prevVelocity{0, 0};
+        Vector3 teleportPos{0, 0, 0};
+    };
+    static Static& Statics() { return Lasting<Static>(); }
 
     void OnEnable() override;
     void OnDisablePartial() override;

@@ -50,7 +50,7 @@ void FadeableGUI::OnCallback(int methodID, float time) {
 }
 
 void FadeableGUI::OnBeforeHide() {
-    PlayerController::Statics().isAfterFadeableGui = true;
+    PlayerController::SetAfterFadeableGui(true);
 }
 
 void FadeableGUI::OnHideFinish() {

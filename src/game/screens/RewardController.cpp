@@ -177,7 +177,7 @@ void RewardController::OnSuccess() {
 
 void RewardController::Close() {
     RewardGUI->GetSceneObject().SetActive(false);
-    PlayerController::Statics().isAfterFadeableGui = true;
+    PlayerController::SetAfterFadeableGui(true);
 }
 
 } // namespace Sylva

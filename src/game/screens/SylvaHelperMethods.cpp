@@ -35,9 +35,13 @@ struct Fade final : CallbackReceiver {
     Token CBFadeToValueToken{this};
 };
 
+struct Fades {
+    std::list<Fade> All;
+};
+
 /// The graphic's own record, else one whose graphic is gone, else a new one.
 Fade& FadeOf(const Ref<Graphic>& graphic) {
-    auto& fades = Lasting<std::list<Fade>>();
+    auto& fades = Lasting<Fades>().All;
     auto found = std::ranges::find(fades, graphic, &Fade::fadeImage);
     if (found == fades.end()) found = std::ranges::find(fades, Ref<Graphic>(), &Fade::fadeImage);
     return found == fades.end() ? fades.emplace_back() : *found;
@@ -61,7 +65,7 @@ void FadeToValue(Ref<Graphic> ImageToFade, float duration, float startAlpha, flo
 }
 
 void FreeTokens() {
-    for (Fade& fade : Lasting<std::list<Fade>>()) {
+    for (Fade& fade : Lasting<Fades>().All) {
         fade.FreeTokens();
     }
 }

@@ -10,6 +10,13 @@
 namespace Sylva {
 namespace {
 
+template <class T>
+concept ReachesWhatItKeepsForTheProcess = requires {
+    T::Statics();
+};
+// Her health and the rest are hers to change; others go through what she offers.
+static_assert(!ReachesWhatItKeepsForTheProcess<PlayerController>);
+
 class Life : public HeroineTest {
 protected:
     ~Life() override { EXPECT_EQ(Log::ErrorCount(), 0); }

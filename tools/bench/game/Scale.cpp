@@ -80,7 +80,10 @@ Scale MeasureWindow() {
 } // namespace
 
 const Scale& MachineScale() {
-    auto& measured = Lasting<std::optional<Scale>>();
+    struct Measured {
+        std::optional<Scale> OfThisMachine;
+    };
+    std::optional<Scale>& measured = Lasting<Measured>().OfThisMachine;
     if (measured) return *measured;
 
     PrintHeading("This machine, for scale: an empty window of the engine's");

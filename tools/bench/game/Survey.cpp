@@ -119,7 +119,10 @@ LevelCost SurveyLevel(int level, int copies) {
 }
 
 const std::vector<LevelCost>& SurveyLevels() {
-    auto& costs = Lasting<std::vector<LevelCost>>();
+    struct Surveyed {
+        std::vector<LevelCost> Costs;
+    };
+    std::vector<LevelCost>& costs = Lasting<Surveyed>().Costs;
     while (costs.size() < AppController::MAXIMUM_AVAILABLE_LEVELS) {
         costs.push_back(SurveyLevel(static_cast<int>(costs.size()) + 1));
     }

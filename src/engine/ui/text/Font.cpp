@@ -18,7 +18,9 @@ struct Library {
 };
 
 /// Each font file is read once.
-using Fonts = std::map<std::string, std::shared_ptr<Font>, std::less<>>;
+struct Fonts {
+    std::map<std::string, std::shared_ptr<Font>, std::less<>> ByPath;
+};
 
 std::vector<std::uint8_t> ReadTable(FT_Face face, FT_ULong tag) {
     FT_ULong length = 0;
@@ -41,7 +43,7 @@ struct Font::Face {
 };
 
 std::shared_ptr<Font> Font::Load(std::string_view path) {
-    auto& fonts = Lasting<Fonts>();
+    auto& fonts = Lasting<Fonts>().ByPath;
     if (const auto found = fonts.find(path); found != fonts.end()) return found->second;
 
     auto file = Resources::ReadBytes(std::string(path) + ".ttf");

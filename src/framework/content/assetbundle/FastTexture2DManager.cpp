@@ -11,7 +11,7 @@ namespace Zeph::FastTexture2DManager {
 namespace {
 
 struct State {
-    std::map<int, FastTexture2D> s_Instances;
+    std::map<int, FastTexture2D> Instances;
     int TextureCounter = 0;
     std::unique_ptr<IFastTexture2DFactory> Factory = std::make_unique<FastTexture2DAndroidClient>();
 };
@@ -33,7 +33,7 @@ std::string FastTexture2D::ToString() const {
 }
 
 std::map<int, FastTexture2D>& Instances() {
-    return Lasting<State>().s_Instances;
+    return Lasting<State>().Instances;
 }
 
 void SetFactory(std::unique_ptr<IFastTexture2DFactory> factory) {

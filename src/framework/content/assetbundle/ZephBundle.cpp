@@ -6,9 +6,13 @@
 namespace Zeph {
 namespace {
 
-/// By the key of the reference.
+struct Cache {
+    /// By the key of the reference.
+    std::map<std::string, CachedZephObject> Objects;
+};
+
 std::map<std::string, CachedZephObject>& Objects() {
-    return Lasting<std::map<std::string, CachedZephObject>>();
+    return Lasting<Cache>().Objects;
 }
 
 struct InternalBundle : ZephBundle {

@@ -29,18 +29,18 @@ const LanguageEntries& LoadLanguage(SystemLanguage language) {
 }
 
 struct State {
-    SystemLanguage s_CurrentLanguage = SystemLanguage::English;
+    SystemLanguage CurrentLanguage = SystemLanguage::English;
     LanguageListeners Listeners;
 };
 
 } // namespace
 
 SystemLanguage LanguageManager::CurrentLanguage() {
-    return Lasting<State>().s_CurrentLanguage;
+    return Lasting<State>().CurrentLanguage;
 }
 
 void LanguageManager::SetCurrentLanguage(SystemLanguage language) {
-    if (std::exchange(Lasting<State>().s_CurrentLanguage, language) != language) {
+    if (std::exchange(Lasting<State>().CurrentLanguage, language) != language) {
         TellLanguageChanged(ILanguageChangedList());
     }
 }

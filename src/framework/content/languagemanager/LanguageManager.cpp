@@ -14,7 +14,7 @@ struct Lookup {
 };
 
 struct State {
-    std::string s_Language{LanguageManager::DefaultLanguage};
+    std::string Language{LanguageManager::DefaultLanguage};
     std::string CurrentTarget = BuildTargetHelper::CurrentBuildTarget();
     std::optional<Lookup> Current;
     LanguageListeners ILanguageChangedList;
@@ -51,7 +51,7 @@ Lookup Build(std::string_view language, std::string_view target) {
 
 Lookup& CurrentLookup() {
     State& state = Lasting<State>();
-    if (!state.Current) state.Current = Build(state.s_Language, state.CurrentTarget);
+    if (!state.Current) state.Current = Build(state.Language, state.CurrentTarget);
     return *state.Current;
 }
 
@@ -75,12 +75,12 @@ const LanguageManager::Table& LanguageManager::CurrentLanguage() {
 }
 
 const std::string& LanguageManager::Language() {
-    return Lasting<State>().s_Language;
+    return Lasting<State>().Language;
 }
 
 void LanguageManager::SetLanguage(std::string_view language) {
     if (language == Language()) return;
-    Lasting<State>().s_Language = language;
+    Lasting<State>().Language = language;
     OnLanguageChanged();
 }
 

@@ -15,9 +15,9 @@ namespace {
 namespace EngineScenes = Engine::Scenes;
 
 struct State {
-    std::vector<IPreloadSingleton*> s_IPreloadSingletons;
-    bool s_TriedLoadIPreloadSingletons = false;
-    std::vector<std::string> s_Scenes;
+    std::vector<IPreloadSingleton*> preloadSingletons;
+    bool triedLoadPreloadSingletons = false;
+    std::vector<std::string> scenes;
     bool isLoading = false;
     /// The scenes of the running switch that are still to be activated; the last one lets the screen finish.
     int scenesToActivate = 0;
@@ -203,21 +203,21 @@ bool IsLoading() {
 }
 
 std::span<IPreloadSingleton* const> IPreloadSingletons() {
-    return Lasting<State>().s_IPreloadSingletons;
+    return Lasting<State>().preloadSingletons;
 }
 
 void SetIPreloadSingletons(std::vector<IPreloadSingleton*> singletons) {
-    Lasting<State>().s_IPreloadSingletons = std::move(singletons);
-    Lasting<State>().s_TriedLoadIPreloadSingletons = true;
+    Lasting<State>().preloadSingletons = std::move(singletons);
+    Lasting<State>().triedLoadPreloadSingletons = true;
 }
 
 std::span<const std::string> Scenes() {
-    return Lasting<State>().s_Scenes;
+    return Lasting<State>().scenes;
 }
 
 void SetScenes(std::vector<std::string> names) {
     EngineScenes::SetTable(names);
-    Lasting<State>().s_Scenes = std::move(names);
+    Lasting<State>().scenes = std::move(names);
 }
 
 Routine LoadingRoutine(int id) {

@@ -9,9 +9,9 @@ namespace Helpers::AndroidHelper {
 
 const std::string& Activity() {
     struct Found {
-        const std::string s_Activity = NativeBridge::GetStatic(Player, "currentActivity");
+        const std::string Activity = NativeBridge::GetStatic(Player, "currentActivity");
     };
-    return Engine::Lasting<Found>().s_Activity;
+    return Engine::Lasting<Found>().Activity;
 }
 
 void NativeDialog_SetCallbackNames(std::string_view go, std::string_view method) {

@@ -21,9 +21,9 @@ std::vector<std::string> ProcessArguments() {
 
 std::vector<std::string>& Current() {
     struct Arguments {
-        std::vector<std::string> s_Args = ProcessArguments();
+        std::vector<std::string> Args = ProcessArguments();
     };
-    return Engine::Lasting<Arguments>().s_Args;
+    return Engine::Lasting<Arguments>().Args;
 }
 
 int FindKeyIndex(std::string_view key) {

@@ -15,7 +15,10 @@ struct Registration {
 };
 
 std::vector<Registration>& Registry() {
-    return Lasting<std::vector<Registration>>();
+    struct Registered {
+        std::vector<Registration> Types;
+    };
+    return Lasting<Registered>().Types;
 }
 
 } // namespace

@@ -36,9 +36,9 @@ std::vector<FileDescriptor> FindSourceFiles() {
 
 const std::vector<FileDescriptor>& SourceFiles() {
     struct Found {
-        const std::vector<FileDescriptor> s_SourceFiles = FindSourceFiles();
+        const std::vector<FileDescriptor> SourceFiles = FindSourceFiles();
     };
-    return Engine::Lasting<Found>().s_SourceFiles;
+    return Engine::Lasting<Found>().SourceFiles;
 }
 
 bool IsStringUsedInFile(std::span<const FileDescriptor> sourcesFiles, std::string_view findMe,

@@ -12,10 +12,10 @@ namespace Zeph::LayerHelper {
 namespace {
 
 struct Caches {
-    std::map<int, std::string> s_IntLayers;
-    std::map<std::string, int> s_StringLayers;
-    std::map<int, int> s_Get2DLayersCache;
-    std::map<int, int> s_Get3DLayersCache;
+    std::map<int, std::string> IntLayers;
+    std::map<std::string, int> StringLayers;
+    std::map<int, int> Get2DLayersCache;
+    std::map<int, int> Get3DLayersCache;
 };
 
 template <class Key, class Answer, class Ask>
@@ -36,19 +36,19 @@ int HitMask(int layer) {
 } // namespace
 
 std::map<int, std::string>& IntLayers() {
-    return Lasting<Caches>().s_IntLayers;
+    return Lasting<Caches>().IntLayers;
 }
 
 std::map<std::string, int>& StringLayers() {
-    return Lasting<Caches>().s_StringLayers;
+    return Lasting<Caches>().StringLayers;
 }
 
 std::map<int, int>& Get2DLayersCache() {
-    return Lasting<Caches>().s_Get2DLayersCache;
+    return Lasting<Caches>().Get2DLayersCache;
 }
 
 std::map<int, int>& Get3DLayersCache() {
-    return Lasting<Caches>().s_Get3DLayersCache;
+    return Lasting<Caches>().Get3DLayersCache;
 }
 
 int GetMask(int layerIndex) {
