@@ -62,10 +62,22 @@ struct Label : Shape {
     std::optional<std::string> Text;
 };
 
+/// Its own field has the number, but not the header, of the block that it travels in inside its base.
+struct Counter : Shape {
+    static constexpr std::string_view TypeName = "Counter";
+    static void Describe(Fields<Counter>& fields) {
+        fields.Inherit<Shape>();
+        fields.Add("Count", &Counter::Count).Tag(12);
+    }
+
+    int Count = 0;
+};
+
 void Shape::Describe(Fields<Shape>& fields) {
     fields.Mark(BSInclude::Of<Shape, Circle>(9));
     fields.Mark(BSInclude::Of<Shape, Label>(10));
     fields.Mark(BSInclude::Of<Shape, Triangle>(11));
+    fields.Mark(BSInclude::Of<Shape, Counter>(12));
     fields.Add("Id", &Shape::Id).Tag(1).Add("Next", &Shape::Next).Tag(2);
 }
 
@@ -163,11 +175,47 @@ struct Disc : Circle {
     static constexpr std::string_view TypeName = "Disc";
 };
 
+/// The same, without a name of its own.
+struct Spot : Circle {};
+
+/// Hold types that cannot travel whole.
+struct Stand {
+    static constexpr std::string_view TypeName = "Stand";
+    static void Describe(Fields<Stand>& fields) { fields.Add("Mark", &Stand::Mark).Tag(1); }
+
+    std::shared_ptr<Spot> Mark;
+};
+
+struct Rack {
+    static constexpr std::string_view TypeName = "Rack";
+    static void Describe(Fields<Rack>& fields) { fields.Add("Discs", &Rack::Discs).Tag(1); }
+
+    std::vector<Disc> Discs;
+};
+
+/// Fields that the byte format has no form for.
+struct Tally {
+    static constexpr std::string_view TypeName = "Tally";
+    static void Describe(Fields<Tally>& fields) { fields.Add("Counts", &Tally::Counts).Tag(1); }
+
+    std::map<std::string, int> Counts;
+};
+
+struct Gauge {
+    static constexpr std::string_view TypeName = "Gauge";
+    static void Describe(Fields<Gauge>& fields) {
+        fields.Add("Name", &Gauge::Name).Tag(1).Add("Levels", &Gauge::Levels).Tag(2);
+    }
+
+    std::string Name;
+    std::vector<double> Levels;
+};
+
 class ByteSerializerTest : public testing::Test {
 protected:
     ByteSerializerTest() {
         ByteSerializerRegistration2::_RegisterAsSerializer();
-        ByteSerializer::Register<Tree, Shape, Circle, Ring, Label, Cart>();
+        ByteSerializer::Register<Tree, Shape, Circle, Ring, Label, Counter, Cart>();
     }
 
     template <class T>
@@ -237,6 +285,8 @@ TEST_F(ByteSerializerTest, ReadingToleratesOtherVersions) {
     EXPECT_EQ(Read("08 05 08")->Age, 5) << "so does a lone last byte";
     EXPECT_EQ(Read("08 FF FF FF FF 0F")->Age, -1);
     EXPECT_EQ(Read("22 02 61 FF")->Name, "a\uFFFD");
+    EXPECT_EQ(Read("0D 01 02 03 04  08 05")->Age, 5) << "a field of another wire type is skipped";
+    EXPECT_EQ(Read("0A 01 61  08 05")->Age, 5);
     EXPECT_TRUE(std::isnan(Read("15 00")->Height));
     EXPECT_EQ(Read(""), nullptr);
     EXPECT_NE(serializer.DeepClone(Tree{.Saplings = {{nullptr}}})->Saplings->at(0), nullptr);
@@ -275,6 +325,49 @@ TEST_F(ByteSerializerTest, LengthsAndCountsAreNotTrusted) {
     }
     std::for_each(blocks.rbegin(), blocks.rend(), [](int block) { WireFormat::EndOffset(block); });
     EXPECT_THROW(serializer.DeserializeObject<Tree>(WireFormat::ToArray()), ByteReadError);
+}
+
+TEST_F(ByteSerializerTest, RecordsNestAsDeepForTheWriterAsForTheReader) {
+    // Records of an included type, which each hold a block inside their own.
+    const auto chainOf = [](int records) {
+        auto chain = std::make_shared<Circle>();
+        chain->Radius = 1;
+        for (int i = 1; i < records; ++i) {
+            auto outer = std::make_shared<Circle>();
+            outer->Next = std::move(chain);
+            chain = std::move(outer);
+        }
+        return chain;
+    };
+    const auto lengthOf = [](const std::shared_ptr<Shape>& chain) {
+        int length = 0;
+        const Shape* last = nullptr;
+        for (const Shape* at = chain.get(); at; at = at->Next.get(), ++length) {
+            last = at;
+        }
+        EXPECT_EQ(dynamic_cast<const Circle&>(*last).Radius, 1);
+        return length;
+    };
+
+    // A record holds others up to 128 deep.
+    const std::shared_ptr<Circle> deepest = chainOf(129);
+    const Bytes bytes = serializer.SerializeObject<Shape>(*deepest);
+    EXPECT_EQ(lengthOf(serializer.DeserializeObject<Shape>(bytes)), 129);
+    EXPECT_EQ(lengthOf(serializer.DeepClone<Shape>(*deepest)), 129);
+
+    const auto tooDeep = testing::ThrowsMessage<ByteReadError>(testing::StrEq("The records are nested too deeply"));
+    const std::shared_ptr<Circle> deeper = chainOf(130);
+    EXPECT_THAT([&] { serializer.SerializeObject<Shape>(*deeper); }, tooDeep);
+    EXPECT_THAT([&] { serializer.DeepClone<Shape>(*deeper); }, tooDeep);
+    WireFormat::InitializeWrite();
+    WireFormat::WriteToken(2, WireType::Length);
+    const int block = WireFormat::GetOffset();
+    for (const std::uint8_t byte : bytes) {
+        WireFormat::WriteByte(byte);
+    }
+    WireFormat::EndOffset(block);
+    const Bytes deeperBytes = WireFormat::ToArray();
+    EXPECT_THAT([&] { serializer.DeserializeObject<Shape>(deeperBytes); }, tooDeep);
 }
 
 TEST_F(ByteSerializerTest, IncludedTypesTravelInsideTheirBase) {
@@ -390,6 +483,7 @@ TEST_F(ByteSerializerTest, AnIncludedTypeReadsWholeOrItsOwnFieldsAndRefusesOnlyW
     }
     EXPECT_THROW(serializer.DeserializeObject<Circle>(whole), ByteReadError) << "a label is no circle";
     EXPECT_EQ(serializer.DeserializeObject<Label>(Hex("52 03 61 62 63"))->Text, "abc") << "its text holds no fields";
+    EXPECT_EQ(serializer.DeserializeObject<Label>(Hex("52 00"))->Text, std::nullopt) << "an empty block is read whole";
 
     // The block holds a field that a label does not have: a whole label of another version, or a text.
     const Bytes either = Hex("52 02 08 04");
@@ -402,6 +496,27 @@ TEST_F(ByteSerializerTest, AnIncludedTypeReadsWholeOrItsOwnFieldsAndRefusesOnlyW
     EXPECT_NE(dynamic_cast<const Label*>(serializer.DeserializeObject<Shape>(either).get()), nullptr);
 }
 
+TEST_F(ByteSerializerTest, OnlyALengthDelimitedMemberCanBeTakenForTheBlockAndNoneTakesBytesOfAnotherWireType) {
+    // The count is a varint, so a length-delimited header under its number can only be the block.
+    const Bytes otherVersion = Hex("62 04 60 05 18 01  08 04");
+    for (const std::shared_ptr<Counter>& counter :
+         {serializer.DeserializeObject<Counter>(otherVersion),
+          std::dynamic_pointer_cast<Counter>(serializer.DeserializeObject<Shape>(otherVersion))}) {
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->Count, 5);
+        EXPECT_EQ(counter->Id, 4);
+    }
+
+    for (const char* hex : {"62 05 62 03 61 62 63", "62 05 65 61 62 63 64"}) {
+        for (const std::shared_ptr<Counter>& counter :
+             {serializer.DeserializeObject<Counter>(Hex(hex)),
+              std::dynamic_pointer_cast<Counter>(serializer.DeserializeObject<Shape>(Hex(hex)))}) {
+            ASSERT_NE(counter, nullptr) << hex;
+            EXPECT_EQ(counter->Count, 0) << hex;
+        }
+    }
+}
+
 TEST_F(ByteSerializerTest, ATypeThatCannotTravelWholeIsRefusedWhenItIsRegistered) {
     const std::pair<std::function<void()>, std::string> shapes[] = {
         {ByteSerializer::Register<Knot>, "A Knot cannot be written and read back whole: its field Id and its block of "
@@ -412,11 +527,20 @@ TEST_F(ByteSerializerTest, ATypeThatCannotTravelWholeIsRefusedWhenItIsRegistered
                                          "with all that of Branch, which includes it"},
         {ByteSerializer::Register<Disc>, "A Disc cannot be written and read back whole: it derives from Circle, which "
                                          "Shape includes, but nothing includes it"},
+        {ByteSerializer::Register<Stand>, "A Stand cannot be written and read back whole: its field Mark holds a type "
+                                          "derived from Circle, which Shape includes, but nothing includes it"},
+        {ByteSerializer::Register<Rack>, "A Rack cannot be written and read back whole: its field Discs holds a Disc, "
+                                         "which derives from Circle, which Shape includes, but nothing includes it"},
+        {ByteSerializer::Register<Tally>, "A Tally cannot be written and read back whole: the byte format has no form "
+                                          "for its field Counts, of type Dictionary<String, Int32>"},
+        {ByteSerializer::Register<Gauge>, "A Gauge cannot be written and read back whole: the byte format has no form "
+                                          "for its field Levels, of type List<Double>"},
     };
     for (const auto& [registration, message] : shapes) {
         EXPECT_THAT(registration, testing::ThrowsMessage<std::logic_error>(testing::StrEq(message)));
     }
-    for (const TypeInfo* type : {&TypeOf<Knot>(), &TypeOf<Ore>(), &TypeOf<Twig>(), &TypeOf<Disc>()}) {
+    for (const TypeInfo* type : {&TypeOf<Knot>(), &TypeOf<Ore>(), &TypeOf<Twig>(), &TypeOf<Disc>(), &TypeOf<Stand>(),
+                                 &TypeOf<Rack>(), &TypeOf<Tally>(), &TypeOf<Gauge>()}) {
         EXPECT_FALSE(ByteSerializer::CanSerialize(*type)) << type->Name;
     }
 }

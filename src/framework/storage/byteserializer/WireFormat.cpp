@@ -11,8 +11,6 @@ namespace Zeph {
 namespace {
 
 constexpr std::size_t InitialBufferSize = 1024;
-constexpr int WireTypeBits = 3;
-constexpr int WireTypeMask = (1 << WireTypeBits) - 1;
 constexpr int GroupBits = 7;
 constexpr std::uint8_t GroupMask = 0x7F;
 constexpr std::uint8_t MoreFollows = 0x80;
@@ -174,14 +172,26 @@ int WireFormat::TryReadInt32Variant(ByteView data, std::int32_t& value) {
 }
 
 int WireFormat::TryReadUInt64Variant(ByteView data, std::uint64_t& value) {
-    value = 0;
-    int size = 0;
-    std::uint8_t byte = MoreFollows;
-    for (; byte & MoreFollows && size < Variant64Size; ++size) {
-        byte = ReadByte(data);
-        value |= static_cast<std::uint64_t>(byte & GroupMask) << GroupBits * size;
+    const int size = PeekVariant(data, ReadOffset, data.size(), value);
+    if (size == 0) {
+        // As if it had read each byte that there was.
+        ReadOffset = std::max(ReadOffset, static_cast<int>(data.size()));
+        throw ByteReadError("End of File reached while trying to read byte!");
     }
+    ReadOffset += size;
     return size;
+}
+
+int WireFormat::PeekVariant(ByteView data, std::size_t at, std::size_t end, std::uint64_t& value) {
+    value = 0;
+    end = std::min(end, data.size());
+    // The tenth byte is the last whatever its top bit says, and adds only its lowest bit.
+    for (int size = 0; size < Variant64Size && at < end;) {
+        const std::uint8_t byte = data[at++];
+        value |= static_cast<std::uint64_t>(byte & GroupMask) << GroupBits * size++;
+        if (!(byte & MoreFollows) || size == Variant64Size) return size;
+    }
+    return 0;
 }
 
 float WireFormat::ReadFloat(ByteView data) {

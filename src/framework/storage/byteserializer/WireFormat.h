@@ -48,6 +48,11 @@ public:
     static constexpr int Variant64Size = 10;
     static constexpr int Int32Size = 4;
 
+    // A header is the field number shifted past the three bits of the wire type, and is a positive int32.
+    static constexpr int WireTypeBits = 3;
+    static constexpr int WireTypeMask = (1 << WireTypeBits) - 1;
+    static constexpr std::uint64_t LargestHeader = INT32_MAX;
+
     static void InitializeWrite() { WriteOffset = 0; }
     static void WriteToken(int fieldNumber, WireType wireType);
     /// For a caller that has worked out the header beforehand.
@@ -108,6 +113,10 @@ public:
     /// These return the number of bytes consumed.
     static int TryReadInt32Variant(ByteView data, std::int32_t& value);
     static int TryReadUInt64Variant(ByteView data, std::uint64_t& value);
+
+    /// Decodes the varint at `at` as the readers do, but moves no read position and throws nothing. Gives the number
+    /// of bytes that it takes, or 0 when it does not end before `end`.
+    static int PeekVariant(ByteView data, std::size_t at, std::size_t end, std::uint64_t& value);
 
     /// The write buffer. It doubles as needed and never shrinks.
     static std::vector<std::uint8_t>& Buffer();
