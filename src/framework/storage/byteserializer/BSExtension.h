@@ -6,8 +6,8 @@
 /// The writer and the reader of every record type: its tagged fields, in the order of its field list.
 ///
 /// A number that is 0 and an empty `std::optional` or `std::shared_ptr` are left out; everything else is written.
-/// Reading skips unknown fields, and those whose wire type is not that of their member, and leaves absent ones as they
-/// are.
+/// Reading goes by the field number, skips unknown fields, and leaves absent ones as they are. Length-delimited bytes
+/// never land in a member of another wire type: they are skipped, as a field of another version.
 namespace Zeph::BSExtension {
 
 /// Writes the record's fields at the current write position. A type that its base includes is written whole, as

@@ -113,15 +113,17 @@ public:
     }
 
     /// Reads fields of the type's own numbering, from the first one `tag` on. An included type's block makes the
-    /// record that type, where it is not yet one, and the fields that follow go into the new record. A field whose
-    /// header has another wire type than its member is skipped as one of another version.
+    /// record that type, where it is not yet one, and the fields that follow go into the new record. A member is
+    /// found by its number alone, as a float under another header still reads as four bytes, but length-delimited
+    /// bytes under the number of a member of another wire type are skipped as a field of another version.
     Outcome ReadFields(const TypeInfo& type, void* record, int tag) {
         Outcome outcome{&type, nullptr};
         const std::span<const FieldInfo> fields = OwnFields(type);
         for (; tag > 0; tag = Wire::ReadToken(data)) {
             const auto field = std::ranges::find(fields, tag, &FieldInfo::Tag);
             const Member member = field != fields.end() ? Member{&*field} : Member{nullptr, IncludeUnder(type, tag)};
-            if (!member || member.Wire() != Wire::CurrentWireType) {
+            const bool isBytes = Wire::CurrentWireType == WireType::Length;
+            if (!member || (isBytes && member.Wire() != WireType::Length)) {
                 Wire::ReadSkip(data);
             } else if (member.Field) {
                 ReadField(*member.Field, record);
