@@ -15,6 +15,7 @@
 #include <gelf.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -317,10 +318,29 @@ namespace {
     return 1;
 }
 
-/// This program's file, read through libelf rather than through the walk that is being tested.
+/// The file that holds this code. The system's link to the running image is another where the loader was started as
+/// a program: the loader.
+std::string FileOfThisCode() {
+    const auto here = reinterpret_cast<std::uintptr_t>(&FileOfThisCode);
+    std::ifstream mappings("/proc/self/maps");
+    for (std::string line; std::getline(mappings, line);) {
+        std::uintptr_t start = 0;
+        std::uintptr_t end = 0;
+        int path = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx %*s %*x %*s %*u %n", &start, &end, &path) == 2 && path > 0 &&
+            start <= here && here < end) {
+            return line.substr(static_cast<std::size_t>(path));
+        }
+    }
+    return "/proc/self/exe";
+}
+
+/// A program's file, read through libelf rather than through the walk that is being tested: by default, the one
+/// that the system runs.
 class ProgramFile {
 public:
-    ProgramFile() {
+    explicit ProgramFile(const std::string& path = "/proc/self/exe")
+        : descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
         elf_version(EV_CURRENT);
         image = elf_begin(descriptor, ELF_C_READ, nullptr);
     }
@@ -360,13 +380,13 @@ public:
     }
 
 private:
-    int descriptor = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    int descriptor;
     Elf* image = nullptr;
 };
 
 /// Whether this program carries debug information, through which deeper frames are named.
 bool CarriesDebugInformation() {
-    return ProgramFile().HasSection(".debug_info");
+    return ProgramFile(FileOfThisCode()).HasSection(".debug_info");
 }
 
 TEST_F(CodeGeneratorTest, CallersAreNamedFromTheFramesAboveThem) {
@@ -572,11 +592,12 @@ TEST_F(CodeGeneratorTest, CallersAreNamedWhenTheLoaderStartsTheProgram) {
     // The loader, started as a program, loads this one itself. The system's link to the running image is then the
     // loader, whose file names no loader of its own.
     const std::string loader = ProgramFile().Interpreter();
+    const bool deeper = CarriesDebugInformation();
     if (loader.empty()) {
-        EXPECT_EQ(Callers::TextMaker(), "asked by TextMaker.");
+        EXPECT_EQ(Callers::TextMaker(), deeper ? "asked by TextMaker." : "asked by cannot find method.");
         return;
     }
-    if (!CarriesDebugInformation()) GTEST_SKIP() << "Without debug information, no frame past the caller is named.";
+    if (!deeper) GTEST_SKIP() << "Without debug information, no frame past the caller is named.";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const ScopedVariable temporary("TMPDIR", DataFolder);
     EXPECT_EXIT(RunCurrentTestAlone({loader, std::filesystem::read_symlink("/proc/self/exe")}, DataFolder),
