@@ -22,7 +22,8 @@ void DestroyAll();
 /// Throws the logic error for the constructor of a type that has asked for its own object.
 [[noreturn]] void RefuseToMakeAgain(std::string_view typeName, std::string_view kind);
 
-/// T's name as the compiler spells it, with aliases resolved: "std::vector<int>", "Engine::{anonymous}::Made".
+/// T's name as the compiler spells it, with aliases resolved: "std::vector<int>", "Engine::{anonymous}::Made". The
+/// result's type is spelt without its alias, which the compiler would otherwise explain after T in the signature.
 template <class T>
 consteval std::basic_string_view<char> NameOf() {
     const std::basic_string_view<char> signature = __PRETTY_FUNCTION__;
@@ -72,6 +73,18 @@ void Make(std::byte* storage, std::atomic<bool>& made) {
     made.store(true, std::memory_order_release);
 }
 
+/// The one T of its kind, made on first use.
+template <class T, Lifetime Kept>
+T& One() {
+    static_assert(IsOwnType<T>(), "Lasting and Enduring objects are one for each type, so one of a standard type "
+                                  "would be shared by every use of that type anywhere: give it a struct of its own.");
+    alignas(T) static std::byte storage[sizeof(T)];
+    static std::atomic<bool> made{false};
+    if (!made.load(std::memory_order_acquire)) [[unlikely]]
+        Make<T, Kept>(storage, made);
+    return *std::launder(reinterpret_cast<T*>(storage));
+}
+
 } // namespace LastingObjects
 
 /// The process's one T, made on first use. The game never destroys it, so the order of exit cannot matter; tests
@@ -79,15 +92,7 @@ void Make(std::byte* storage, std::atomic<bool>& made) {
 /// may not ask for T, through any call: that throws a logic error.
 template <class T>
 T& Lasting() {
-    static_assert(LastingObjects::IsOwnType<T>(),
-                  "A Lasting object is one for each type, so one of a standard type "
-                  "would be shared by every use of that type anywhere: give it a struct "
-                  "of its own.");
-    alignas(T) static std::byte storage[sizeof(T)];
-    static std::atomic<bool> made{false};
-    if (!made.load(std::memory_order_acquire)) [[unlikely]]
-        LastingObjects::Make<T, LastingObjects::Lifetime::Lasting>(storage, made);
-    return *std::launder(reinterpret_cast<T*>(storage));
+    return LastingObjects::One<T, LastingObjects::Lifetime::Lasting>();
 }
 
 /// The process's one T, made on first use and never destroyed, not even between tests: for what a process can make
@@ -95,15 +100,7 @@ T& Lasting() {
 /// Lasting, T's constructor may not ask for T.
 template <class T>
 T& Enduring() {
-    static_assert(LastingObjects::IsOwnType<T>(),
-                  "An Enduring object is one for each type, so one of a standard type "
-                  "would be shared by every use of that type anywhere: give it a struct "
-                  "of its own.");
-    alignas(T) static std::byte storage[sizeof(T)];
-    static std::atomic<bool> made{false};
-    if (!made.load(std::memory_order_acquire)) [[unlikely]]
-        LastingObjects::Make<T, LastingObjects::Lifetime::Enduring>(storage, made);
-    return *std::launder(reinterpret_cast<T*>(storage));
+    return LastingObjects::One<T, LastingObjects::Lifetime::Enduring>();
 }
 
 } // namespace Engine
