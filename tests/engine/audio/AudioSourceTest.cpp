@@ -189,6 +189,7 @@ TEST_F(AudioSourceTest, ABrokenFileIsRefused) {
 
 TEST_F(AudioSourceTest, AStreamReadsWhatItsDecoderGivesAndTurnsAtTheEndOnlyIfItLoops) {
     const auto clip = AudioClip::Load("Music/in_game");
+    ASSERT_TRUE(clip);
     ASSERT_TRUE(clip->IsStreamed());
     constexpr int FramesBeforeTheEnd = 3000;
     const std::size_t tail = FramesBeforeTheEnd * clip->Channels();
