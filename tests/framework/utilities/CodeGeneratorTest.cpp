@@ -268,6 +268,15 @@ struct Conversions : Noting {
         Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
         return {};
     }
+    /// The debug information names these with the types they deduce, "operator char" and "operator double".
+    [[gnu::noipa]] operator auto() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return 'a';
+    }
+    [[gnu::noipa]] operator decltype(auto)() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return 0.5;
+    }
     [[gnu::noipa]] int (*Pick() const)(int) {
         Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
         return nullptr;
@@ -397,9 +406,10 @@ TEST_F(CodeGeneratorTest, CallersAreNamedFromTheFramesAboveThem) {
         EXPECT_THROW(LogMethodName(depth), NullReferenceError);
         EXPECT_THROW(GetLineNumber(depth), NullReferenceError);
     }
-    // A call site that the stack above it does not bear out names no frame, nor does code without debug information,
-    // which cannot tell what was inlined into it.
+    // A call site that the stack above it does not bear out names no frame, even where the function that hands it on
+    // calls from the same line; nor does code without debug information, which cannot tell what was inlined into it.
     EXPECT_EQ(WhoAsksFor(CallSite::current()), "asked by cannot find method");
+    EXPECT_EQ([](CallSite site) { return CurrentMethodName(2, site); }(CallSite::current()), "cannot find method");
     EXPECT_EQ(CallWithoutDebugInformation(&Callers::WhoAsks), "(asked by cannot find method)");
     // A build without debug information knows no frame past the caller.
     if (!CarriesDebugInformation()) {
@@ -472,6 +482,8 @@ TEST_F(CodeGeneratorTest, FunctionsAreNamedAsTheSourceWritesThem) {
         // A conversion to a template's parameter is spelt with the parameter in its signature, and with the type in
         // the debug information; its caller is known all the same.
         {"operator T", [&] { conversions.operator int(); }, "operator int<int>"},
+        {"operator auto", [&] { (void)static_cast<char>(conversions); }},
+        {"operator decltype(auto)", [&] { (void)static_cast<double>(conversions); }},
         {"<lambda>",
          [&] {
              const auto generic = [&](auto) __attribute__((noipa)) {
