@@ -219,6 +219,9 @@ struct Operators : Noting {
 };
 
 using Count = unsigned;
+namespace {
+struct Unnamed {};
+} // namespace
 
 /// Functions whose signatures the compiler and the debug information spell in ways of their own.
 struct Conversions : Noting {
@@ -253,6 +256,10 @@ struct Conversions : Noting {
     [[gnu::noipa]] operator Count() const {
         Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
         return 0;
+    }
+    [[gnu::noipa]] operator Unnamed() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return {};
     }
     [[gnu::noipa]] operator std::vector<int>() const {
         Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
@@ -476,6 +483,7 @@ TEST_F(CodeGeneratorTest, FunctionsAreNamedAsTheSourceWritesThem) {
         {"operator std::string", [&] { conversions.operator std::string(); }},
         {"operator std::string_view", [&] { conversions.operator std::string_view(); }},
         {"operator Zeph::Callers::Count", [&] { conversions.operator Callers::Count(); }},
+        {"operator Zeph::Callers::{anonymous}::Unnamed", [&] { conversions.operator Callers::Unnamed(); }},
         {"operator std::vector<int>", [&] { conversions.operator std::vector<int>(); }},
         {"operator std::map<const char*, const unsigned short>",
          [&] { conversions.operator std::map<const char*, const unsigned short>(); }},

@@ -208,9 +208,20 @@ std::string BareName(std::string_view spelt) {
     return isOperator ? name : WithoutTemplateArguments(name);
 }
 
-/// The name of a frame of the machine stack, in the same words as its signature's.
+/// How the debug information names a namespace without a name, and how a signature names it.
+constexpr std::string_view UnnamedNamespace = "(anonymous namespace)";
+constexpr std::string_view UnnamedNamespaceSpelt = "{anonymous}";
+
+/// The name of a frame of the machine stack, in the same words as its signature's. A conversion's type may lie in a
+/// namespace without a name, which the two spell differently.
 std::string BareName(const CallStack::Frame& frame) {
-    return frame.IsLambda ? "<lambda>" : BareName(frame.Function);
+    if (frame.IsLambda) return "<lambda>";
+    std::string spelt = frame.Function;
+    for (std::size_t at = spelt.find(UnnamedNamespace); at != std::string::npos;
+         at = spelt.find(UnnamedNamespace, at + UnnamedNamespaceSpelt.size())) {
+        spelt.replace(at, UnnamedNamespace.size(), UnnamedNamespaceSpelt);
+    }
+    return BareName(spelt);
 }
 
 std::string SiteOf(CallSite site) {
