@@ -131,7 +131,7 @@ std::optional<std::string> NameOf(Dwarf_Die& function) {
     Dwarf_Attribute attribute;
     const char* const name = dwarf_formstring(dwarf_attr_integrate(&function, DW_AT_name, &attribute));
     if (!name) return {};
-    // Only a conversion's name begins so; its symbol is read only then.
+    // The symbol is read only for a name that may be a conversion's.
     if (std::string_view(name).starts_with("operator ")) {
         if (std::optional<std::string> deduced = DeducedConversionNamed(function)) return deduced;
     }

@@ -27,10 +27,10 @@ class SceneObject;
 /// A frame can be taken for another in two ways. A call that an optimised build turns into a jump (a tail call) leaves
 /// no frame: the function that made the call had left the stack before it, so its own caller is named in its place.
 /// The sanitized build, the one of ours with debug information, is not optimised and makes no such jumps. And a
-/// conversion, whose name holds a type that the two sides may spell apart, is known by the line it calls from: one
-/// that hands on the call site of another conversion on the same line of a file of the same name is taken for the
-/// other. Any thread may name its callers, though no signal handler may, since naming takes a lock and allocates; the
-/// timing groups belong to the main thread.
+/// conversion, whose name holds a type that its signature and the debug information may spell apart, is known by the
+/// line it calls from: one that hands on the call site of another conversion on the same line of a file of the same
+/// name is taken for the other. Any thread may name its callers, though no signal handler may, since naming takes a
+/// lock and allocates; the timing groups belong to the main thread.
 namespace Zeph::DebugHelper {
 
 using Action = std::function<void()>;
