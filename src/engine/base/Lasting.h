@@ -31,8 +31,10 @@ consteval std::basic_string_view<char> NameOf() {
     return signature.substr(start, signature.rfind(']') - start);
 }
 
-/// Whether T is a class or union of our own. Every use of a standard type, or of a number, anywhere in the program
-/// finds the same object.
+/// Whether T is a class or union whose name, as the compiler spells it, is outside the namespace std. Every use of a
+/// standard type anywhere in the program would find the same object, as would every use of a number. The name is all
+/// that is checked, so a library's class outside std passes, as glm's vectors do, and so does a type of C that std
+/// declares again: std::tm is spelt "tm".
 template <class T>
 consteval bool IsOwnType() {
     const bool isClass = std::is_class_v<T> || std::is_union_v<T>;
@@ -51,7 +53,11 @@ public:
 /// Whether an object is destroyed between tests, or never.
 enum class Lifetime { Lasting, Enduring };
 
-/// Makes T in its storage, unless another thread made it while this one waited for the lock.
+/// Makes T in its storage, unless another thread made it while this one waited for the lock. The lock is held while
+/// T's constructor runs, and while ForTests::StartAfresh runs the destructors of the Lasting objects; meanwhile a use
+/// of a Lasting or Enduring object that is not yet made, on any other thread, waits for it. So neither such a
+/// constructor nor such a destructor may wait for a thread that uses one of these objects for the first time: each
+/// would wait for the other for ever.
 template <class T, Lifetime Kept>
 void Make(std::byte* storage, std::atomic<bool>& made) {
     // Read and written only under the lock, so only the thread that is making T can find it set.
@@ -76,8 +82,13 @@ void Make(std::byte* storage, std::atomic<bool>& made) {
 /// The one T of its kind, made on first use.
 template <class T, Lifetime Kept>
 T& One() {
-    static_assert(IsOwnType<T>(), "Lasting and Enduring objects are one for each type, so one of a standard type "
-                                  "would be shared by every use of that type anywhere: give it a struct of its own.");
+    static_assert(!std::is_enum_v<T>, "Lasting and Enduring objects are one for each type, and an enum is a kind of "
+                                      "value that many parts of the program may keep, as a number is: hold the value "
+                                      "in a struct of its own, named for what it keeps.");
+    static_assert(std::is_enum_v<T> || IsOwnType<T>(),
+                  "Lasting and Enduring objects are one for each type, so each is a class or union whose name is "
+                  "outside std: one of a standard type, a number or a pointer would be shared by every use of that "
+                  "type anywhere. Give it a struct of its own.");
     alignas(T) static std::byte storage[sizeof(T)];
     static std::atomic<bool> made{false};
     if (!made.load(std::memory_order_acquire)) [[unlikely]]

@@ -1,5 +1,6 @@
 #include "engine/platform/CallStack.h"
 
+#include <cxxabi.h>
 #include <dwarf.h>
 #include <elfutils/libdwfl.h>
 #include <fcntl.h>
@@ -10,12 +11,14 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -96,11 +99,43 @@ Dwfl* LoadedFiles() {
     return files.get();
 }
 
+/// The words that a conversion to a deduced type is written with.
+constexpr std::string_view DeducedConversions[] = {"operator auto", "operator decltype(auto)"};
+/// The qualifiers that may follow a member function's arguments, in the order in which they are written.
+constexpr std::string_view ObjectQualifiers[] = {" &&", " &", " volatile", " const"};
+
+/// The name of a conversion to a deduced type, which the debug information gives with the type deduced, "operator
+/// int", where the signature and the symbol keep the word written. A conversion takes no arguments, so in the symbol
+/// that word comes last but for the empty arguments and the qualifiers of the object: "Game::Hero::operator auto()
+/// const &".
+std::optional<std::string> DeducedConversionNamed(Dwarf_Die& function) {
+    Dwarf_Attribute attribute;
+    const char* const symbol = dwarf_formstring(dwarf_attr_integrate(&function, DW_AT_linkage_name, &attribute));
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        symbol ? abi::__cxa_demangle(symbol, nullptr, nullptr, &status) : nullptr, &std::free);
+    if (!demangled) return {};
+    std::string_view signature = demangled.get();
+    for (const std::string_view qualifier : ObjectQualifiers) {
+        if (signature.ends_with(qualifier)) signature.remove_suffix(qualifier.size());
+    }
+    for (const std::string_view deduced : DeducedConversions) {
+        if (signature.ends_with("::" + std::string(deduced) + "()")) return std::string(deduced);
+    }
+    return {};
+}
+
 /// The function's own name, as the compiler spells it in the function's signature. An inlined copy, or a member
 /// defined outside its class, finds it through the declaration.
-const char* NameOf(Dwarf_Die& function) {
+std::optional<std::string> NameOf(Dwarf_Die& function) {
     Dwarf_Attribute attribute;
-    return dwarf_formstring(dwarf_attr_integrate(&function, DW_AT_name, &attribute));
+    const char* const name = dwarf_formstring(dwarf_attr_integrate(&function, DW_AT_name, &attribute));
+    if (!name) return {};
+    // The symbol is read only for a name that may be a conversion's.
+    if (std::string_view(name).starts_with("operator ")) {
+        if (std::optional<std::string> deduced = DeducedConversionNamed(function)) return deduced;
+    }
+    return name;
 }
 
 /// A lambda's body is a call operator that the compiler marks as one it made, as it marks none that the source writes.
@@ -163,10 +198,10 @@ std::vector<Frame> ReadFramesAt(Dwfl* files, std::uintptr_t call) {
     for (auto scope = scopes.rbegin(); scope != scopes.rend(); ++scope) {
         const int tag = dwarf_tag(&*scope);
         if (tag == DW_TAG_lexical_block) continue;
-        const char* const name = NameOf(*scope);
+        std::optional<std::string> name = NameOf(*scope);
         if (!name) return {};
-        site.Function = name;
-        site.IsLambda = IsLambda(*scope, name);
+        site.IsLambda = IsLambda(*scope, *name);
+        site.Function = std::move(*name);
         frames.push_back(site);
         if (tag == DW_TAG_subprogram) return frames;
         MoveToCallOf(*scope, *unit, site);
@@ -175,7 +210,7 @@ std::vector<Frame> ReadFramesAt(Dwfl* files, std::uintptr_t call) {
     return {};
 }
 
-/// Each call is read once: finding a function's symbol, for one, searches the whole symbol table.
+/// Each call is read once: finding the function that holds it walks the functions of its unit one after another.
 const std::vector<Frame>& FramesAt(Dwfl* files, std::uintptr_t call) {
     static std::map<std::uintptr_t, std::vector<Frame>> read;
     if (const auto found = read.find(call); found != read.end()) return found->second;

@@ -17,7 +17,7 @@ class CallStack {
 public:
     struct Frame {
         /// The function's own name, without the classes and namespaces around it, much as the compiler spells it in
-        /// the function's signature: "Jump", "Make<int>", "operator long unsigned int".
+        /// the function's signature: "Jump", "Make<int>", "operator long unsigned int", "operator auto".
         std::string Function;
         /// A lambda's body, whose name is "operator()".
         bool IsLambda = false;

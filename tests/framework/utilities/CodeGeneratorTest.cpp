@@ -219,6 +219,9 @@ struct Operators : Noting {
 };
 
 using Count = unsigned;
+namespace {
+struct Unnamed {};
+} // namespace
 
 /// Functions whose signatures the compiler and the debug information spell in ways of their own.
 struct Conversions : Noting {
@@ -254,6 +257,10 @@ struct Conversions : Noting {
         Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
         return 0;
     }
+    [[gnu::noipa]] operator Unnamed() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return {};
+    }
     [[gnu::noipa]] operator std::vector<int>() const {
         Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
         return {};
@@ -267,6 +274,15 @@ struct Conversions : Noting {
     [[gnu::noipa]] operator T() const {
         Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
         return {};
+    }
+    /// The debug information names these with the types they deduce, "operator char" and "operator double".
+    [[gnu::noipa]] operator auto() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return 'a';
+    }
+    [[gnu::noipa]] operator decltype(auto)() const {
+        Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
+        return 0.5;
     }
     [[gnu::noipa]] int (*Pick() const)(int) {
         Note(DebugHelper::CurrentMethodName(1), DebugHelper::CurrentMethodName(), WhoAsks());
@@ -397,9 +413,10 @@ TEST_F(CodeGeneratorTest, CallersAreNamedFromTheFramesAboveThem) {
         EXPECT_THROW(LogMethodName(depth), NullReferenceError);
         EXPECT_THROW(GetLineNumber(depth), NullReferenceError);
     }
-    // A call site that the stack above it does not bear out names no frame, nor does code without debug information,
-    // which cannot tell what was inlined into it.
+    // A call site that the stack above it does not bear out names no frame, even where the function that hands it on
+    // calls from the same line; nor does code without debug information, which cannot tell what was inlined into it.
     EXPECT_EQ(WhoAsksFor(CallSite::current()), "asked by cannot find method");
+    EXPECT_EQ([](CallSite site) { return CurrentMethodName(2, site); }(CallSite::current()), "cannot find method");
     EXPECT_EQ(CallWithoutDebugInformation(&Callers::WhoAsks), "(asked by cannot find method)");
     // A build without debug information knows no frame past the caller.
     if (!CarriesDebugInformation()) {
@@ -466,12 +483,15 @@ TEST_F(CodeGeneratorTest, FunctionsAreNamedAsTheSourceWritesThem) {
         {"operator std::string", [&] { conversions.operator std::string(); }},
         {"operator std::string_view", [&] { conversions.operator std::string_view(); }},
         {"operator Zeph::Callers::Count", [&] { conversions.operator Callers::Count(); }},
+        {"operator Zeph::Callers::{anonymous}::Unnamed", [&] { conversions.operator Callers::Unnamed(); }},
         {"operator std::vector<int>", [&] { conversions.operator std::vector<int>(); }},
         {"operator std::map<const char*, const unsigned short>",
          [&] { conversions.operator std::map<const char*, const unsigned short>(); }},
         // A conversion to a template's parameter is spelt with the parameter in its signature, and with the type in
         // the debug information; its caller is known all the same.
         {"operator T", [&] { conversions.operator int(); }, "operator int<int>"},
+        {"operator auto", [&] { (void)static_cast<char>(conversions); }},
+        {"operator decltype(auto)", [&] { (void)static_cast<double>(conversions); }},
         {"<lambda>",
          [&] {
              const auto generic = [&](auto) __attribute__((noipa)) {

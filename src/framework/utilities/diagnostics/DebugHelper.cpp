@@ -148,9 +148,12 @@ std::pair<std::string, std::size_t> ReadOperator(std::string_view signature, std
                     at + (isArray ? array + 2 : after)};
         }
     }
+    // The type runs up to the arguments, past the parentheses of "decltype(auto)".
     std::size_t end = 0;
-    for (int depth = 0; end < rest.size() && (depth > 0 || rest[end] != '('); ++end) {
-        depth += rest[end] == '<' ? 1 : rest[end] == '>' ? -1 : 0;
+    for (int depth = 0; end < rest.size(); ++end) {
+        const char each = rest[end];
+        if (depth == 0 && each == '(' && !rest.substr(0, end).ends_with("decltype")) break;
+        depth += each == '<' || each == '(' ? 1 : each == '>' || each == ')' ? -1 : 0;
     }
     const std::string_view type = rest.substr(0, end);
     const std::size_t first = type.find_first_not_of(' ');
@@ -205,9 +208,20 @@ std::string BareName(std::string_view spelt) {
     return isOperator ? name : WithoutTemplateArguments(name);
 }
 
-/// The name of a frame of the machine stack, in the same words as its signature's.
+/// How the debug information names a namespace without a name, and how a signature names it.
+constexpr std::string_view UnnamedNamespace = "(anonymous namespace)";
+constexpr std::string_view UnnamedNamespaceSpelt = "{anonymous}";
+
+/// The name of a frame of the machine stack, in the same words as its signature's. A conversion's type may lie in a
+/// namespace without a name, which the two spell differently.
 std::string BareName(const CallStack::Frame& frame) {
-    return frame.IsLambda ? "<lambda>" : BareName(frame.Function);
+    if (frame.IsLambda) return "<lambda>";
+    std::string spelt = frame.Function;
+    for (std::size_t at = spelt.find(UnnamedNamespace); at != std::string::npos;
+         at = spelt.find(UnnamedNamespace, at + UnnamedNamespaceSpelt.size())) {
+        spelt.replace(at, UnnamedNamespace.size(), UnnamedNamespaceSpelt);
+    }
+    return BareName(spelt);
 }
 
 std::string SiteOf(CallSite site) {
@@ -223,14 +237,28 @@ std::string_view FileName(std::string_view path) {
     return path.substr(path.rfind('/') + 1);
 }
 
-/// Whether a frame of the machine stack is the call that a call site describes: the same function by name, or, where
-/// the signature and the debug information spell its name differently, a call from the same line of a file of the
-/// same name. A conversion to a template's parameter is "operator T" in its signature and "operator int<int>" in the
-/// debug information. The columns of a call are no help: the debug information may give a call the column of the
-/// expression around it.
+/// Whether a bare name is a conversion's, which holds a type: "operator unsigned long" but not "operator new".
+bool IsConversion(std::string_view name) {
+    if (!name.starts_with(Operator) || !name.substr(Operator.size()).starts_with(" ")) return false;
+    const std::string_view rest = name.substr(Operator.size() + 1);
+    return std::ranges::none_of(OperatorWords, [&](std::string_view word) {
+        return rest.starts_with(word) && (rest.size() == word.size() || !IsWordCharacter(rest[word.size()]));
+    });
+}
+
+/// Whether a frame of the machine stack is the call that a call site describes: the same function by name. Only a
+/// conversion may be spelt otherwise on the two sides, since its name holds a type: a conversion to a template's
+/// parameter is "operator T" in its signature and "operator int<int>" in the debug information. A conversion's frame
+/// is therefore taken for a conversion's call site where it calls from the same line of a file of the same name. That
+/// is the cost: a conversion that hands on the call site of another conversion on the same line of a file of that
+/// name is taken for the other, and the frames above it are named as if they were the other's. The columns of a call
+/// are no help: the debug information may give a call the column of the expression around it.
 bool IsCallAt(const CallStack::Frame& frame, CallSite site) {
-    return BareName(frame) == BareName(site.function_name()) ||
-           (frame.Line == static_cast<int>(site.line()) && FileName(frame.File) == FileName(site.file_name()));
+    const std::string framed = BareName(frame);
+    const std::string called = BareName(site.function_name());
+    if (framed == called) return true;
+    return IsConversion(framed) && IsConversion(called) && frame.Line == static_cast<int>(site.line()) &&
+           FileName(frame.File) == FileName(site.file_name());
 }
 
 /// Frame 0 is the function that asks, and frame 1 its caller, whose call site comes with the call. Deeper frames

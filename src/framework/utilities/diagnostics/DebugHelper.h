@@ -24,10 +24,13 @@ class SceneObject;
 /// frames 0 and 1. Debug information gives an inlined function a frame of its own, and it describes the sanitized
 /// build, whose code is built with -g1. The release build has none, and neither have the system's libraries: their
 /// code shows no more than a symbol, which cannot say what was inlined into it, so no frame there or past it is known.
-/// A call that an optimised build turns into a jump (a tail call) leaves no frame, and that is the one frame taken for
-/// another: the function that made the call had left the stack before it, so its own caller is named in its place.
-/// The sanitized build is not optimised and makes no such jumps. Any thread may name its callers, though no signal
-/// handler may, since naming takes a lock and allocates; the timing groups belong to the main thread.
+/// A frame can be taken for another in two ways. A call that an optimised build turns into a jump (a tail call) leaves
+/// no frame: the function that made the call had left the stack before it, so its own caller is named in its place.
+/// The sanitized build, the one of ours with debug information, is not optimised and makes no such jumps. And a
+/// conversion, whose name holds a type that its signature and the debug information may spell apart, is known by the
+/// line it calls from: one that hands on the call site of another conversion on the same line of a file of the same
+/// name is taken for the other. Any thread may name its callers, though no signal handler may, since naming takes a
+/// lock and allocates; the timing groups belong to the main thread.
 namespace Zeph::DebugHelper {
 
 using Action = std::function<void()>;
