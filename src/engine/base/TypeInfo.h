@@ -39,7 +39,7 @@ enum class TypeKind {
     Map,       ///< std::map
     Reference, ///< Ref
     Asset,     ///< Asset, whose stored form is its path.
-    Opaque,    ///< What its description gives no kind: only a format that knows the type itself carries it.
+    Opaque,    ///< A type whose description gives it no kind: only a format that knows the type carries it.
 };
 
 /// The marker records put on a field or a type. Only those who know their types look at them.
