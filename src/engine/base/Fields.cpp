@@ -76,8 +76,23 @@ const TypeInfo& TypeOf<char>() {
 }
 
 template <>
+const TypeInfo& TypeOf<std::int8_t>() {
+    return BuiltIn<std::int8_t>(TypeKind::SignedByte, "SByte");
+}
+
+template <>
 const TypeInfo& TypeOf<std::uint8_t>() {
     return BuiltIn<std::uint8_t>(TypeKind::Byte, "Byte");
+}
+
+template <>
+const TypeInfo& TypeOf<std::int16_t>() {
+    return BuiltIn<std::int16_t>(TypeKind::Short, "Int16");
+}
+
+template <>
+const TypeInfo& TypeOf<std::uint16_t>() {
+    return BuiltIn<std::uint16_t>(TypeKind::UnsignedShort, "UInt16");
 }
 
 template <>

@@ -22,7 +22,13 @@ const TypeInfo& TypeOf<bool>();
 template <>
 const TypeInfo& TypeOf<char>();
 template <>
+const TypeInfo& TypeOf<std::int8_t>();
+template <>
 const TypeInfo& TypeOf<std::uint8_t>();
+template <>
+const TypeInfo& TypeOf<std::int16_t>();
+template <>
+const TypeInfo& TypeOf<std::uint16_t>();
 template <>
 const TypeInfo& TypeOf<std::int32_t>();
 template <>
@@ -146,6 +152,7 @@ struct TypeTraits {
         } else {
             static_assert(
                 requires { T::TypeName; } || requires { &T::Describe; }, "This type has no description.");
+            type.Kind = TypeKind::Record;
             if constexpr (requires { T::TypeName; }) type.Name = T::TypeName;
             if constexpr (requires { &T::Describe; }) ListFields(type, &T::Describe);
         }

@@ -20,7 +20,10 @@ using TypeGetter = const TypeInfo& (*)();
 enum class TypeKind {
     Bool,
     Char,
+    SignedByte,
     Byte,
+    Short,
+    UnsignedShort,
     Int,
     UnsignedInt,
     Long,
@@ -36,6 +39,7 @@ enum class TypeKind {
     Map,       ///< std::map
     Reference, ///< Ref
     Asset,     ///< Asset, whose stored form is its path.
+    Opaque,    ///< A type whose description gives it no kind: only a format that knows the type carries it.
 };
 
 /// The marker records put on a field or a type. Only those who know their types look at them.
@@ -75,7 +79,7 @@ struct MethodInfo {
 
 /// What is known about a type at run time. There is one for each type, so their addresses compare. See TypeOf.
 struct TypeInfo {
-    TypeKind Kind = TypeKind::Record;
+    TypeKind Kind = TypeKind::Opaque;
     std::string_view Name;
     AttributeList Attributes;
 
@@ -99,8 +103,10 @@ struct TypeInfo {
     TypeGetter Element = nullptr;
     TypeGetter Key = nullptr;
     std::size_t (*Count)(const void* container) = nullptr;
-    /// A set or a map can only be resized to 0.
+    /// A set or a map can only be resized to 0, and a list of fixed length only to that length.
     void (*Resize)(void* container, std::size_t count) = nullptr;
+    /// A list whose type sets its length, as std::array's.
+    bool HasFixedLength = false;
     /// Lists and optionals.
     void* (*ElementAt)(void* container, std::size_t index) = nullptr;
     const void* At(const void* container, std::size_t index) const {

@@ -57,6 +57,7 @@ struct MapData {
 template <>
 struct Engine::TypeTraits<Sylva::SerializedTemplateValue> {
     static void Describe(TypeInfo& type) {
+        type.Kind = TypeKind::Record;
         type.Name = "SerializedTemplateValue";
         Fields<Sylva::SerializedTemplateValue> fields(type);
         Sylva::SerializedTemplateValue::Describe(fields);

@@ -3,6 +3,9 @@
 #include "Samples.h"
 #include "engine/base/Json.h"
 #include "framework/storage/byteserializer/BSInclude.h"
+#include "framework/storage/xjson/MapperNumbers.h"
+#include "framework/utilities/codegenerator/DescribedTypes.h"
+#include "framework/utilities/diagnostics/Demangle.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -211,6 +214,71 @@ struct Gauge {
     std::vector<double> Levels;
 };
 
+/// One value under one field number.
+template <class Value, int Number = 3>
+struct Holder {
+    static constexpr std::string_view TypeName = "Holder";
+    static void Describe(Fields<Holder>& fields) { fields.Add("Held", &Holder::Held).Tag(Number); }
+
+    Value Held{};
+};
+
+struct Leaf {
+    static constexpr std::string_view TypeName = "Leaf";
+    static void Describe(Fields<Leaf>& fields) { fields.Add("Id", &Leaf::Id).Tag(1).Add("Name", &Leaf::Name).Tag(2); }
+    bool operator==(const Leaf&) const = default;
+
+    int Id = 0;
+    std::optional<std::string> Name;
+};
+
+enum class Tint : std::uint16_t { Pale, Deep = 500 };
+enum class Switch : bool { Off, On };
+enum class Far : std::int64_t { Near, Away = INT64_MIN };
+enum class Small : std::int16_t { None, Some };
+
+/// Whether two values are equal, looking through the pointers that hold them.
+template <class T>
+bool Same(const T& one, const T& other) {
+    if constexpr (requires { one.Held; }) {
+        return Same(one.Held, other.Held);
+    } else if constexpr (requires { *one; }) {
+        return !one == !other && (!one || Same(*one, *other));
+    } else if constexpr (requires { one.size(); } && !std::is_same_v<T, std::string>) {
+        return std::ranges::equal(one, other, [](const auto& a, const auto& b) { return Same(a, b); });
+    } else {
+        return one == other;
+    }
+}
+
+/// Includes itself.
+struct Selfish {
+    static constexpr std::string_view TypeName = "Selfish";
+    static void Describe(Fields<Selfish>& fields) {
+        fields.Mark(BSInclude::Of<Selfish, Selfish>(2));
+        fields.Add("Id", &Selfish::Id).Tag(1);
+    }
+    virtual ~Selfish() = default;
+
+    int Id = 0;
+};
+
+/// Has no default constructor, so a reader could not make one.
+struct Maker {
+    static constexpr std::string_view TypeName = "Maker";
+    static void Describe(Fields<Maker>& fields) { fields.Add("Id", &Maker::Id).Tag(1); }
+    explicit Maker(int id) : Id(id) {}
+
+    int Id;
+};
+
+struct Stall {
+    static constexpr std::string_view TypeName = "Stall";
+    static void Describe(Fields<Stall>& fields) { fields.Add("Made", &Stall::Made).Tag(1); }
+
+    Maker Made{1};
+};
+
 class ByteSerializerTest : public testing::Test {
 protected:
     ByteSerializerTest() {
@@ -225,6 +293,17 @@ protected:
     }
 
     std::shared_ptr<Tree> Read(const std::string& hex) { return serializer.DeserializeObject<Tree>(Hex(hex)); }
+
+    template <class Record>
+    void ExpectReadsBackEqual(const Record& record) {
+        ByteSerializer::Register<Record>();
+        const Bytes bytes = serializer.SerializeObject(record);
+        const std::shared_ptr<Record> copy = serializer.DeserializeObject<Record>(bytes);
+        // An empty stream reads as no record at all.
+        EXPECT_TRUE(Same(copy ? *copy : Record(), record))
+            << Demangle(typeid(Record)).value_or("") << " as bytes "
+            << testing::PrintToString(std::vector<int>(bytes.begin(), bytes.end()));
+    }
 
     ByteSerializer& serializer = ByteSerializer::Instance();
 };
@@ -543,6 +622,98 @@ TEST_F(ByteSerializerTest, ATypeThatCannotTravelWholeIsRefusedWhenItIsRegistered
                                  &TypeOf<Rack>(), &TypeOf<Tally>(), &TypeOf<Gauge>()}) {
         EXPECT_FALSE(ByteSerializer::CanSerialize(*type)) << type->Name;
     }
+}
+
+TEST_F(ByteSerializerTest, EveryShapeThatRegistrationAdmitsReadsBackEqual) {
+    constexpr int Largest = WireFormat::LargestFieldNumber;
+    ExpectReadsBackEqual(Holder<bool>{true});
+    ExpectReadsBackEqual(Holder<std::uint8_t>{200});
+    ExpectReadsBackEqual(Holder<std::uint16_t>{500});
+    ExpectReadsBackEqual(Holder<std::uint16_t>{UINT16_MAX});
+    ExpectReadsBackEqual(Holder<std::int32_t, 1>{INT32_MIN});
+    ExpectReadsBackEqual(Holder<std::int32_t, Largest>{-1});
+    ExpectReadsBackEqual(Holder<std::uint32_t>{UINT32_MAX});
+    ExpectReadsBackEqual(Holder<std::int64_t>{INT64_MIN});
+    ExpectReadsBackEqual(Holder<std::uint64_t>{UINT64_MAX});
+    ExpectReadsBackEqual(Holder<float>{-2.5f});
+    ExpectReadsBackEqual(Holder<std::string>{""});
+    ExpectReadsBackEqual(Holder<std::optional<std::string>>{"é"});
+    ExpectReadsBackEqual(Holder<Season>{Season::Summer});
+    ExpectReadsBackEqual(Holder<Tint>{Tint::Deep});
+    ExpectReadsBackEqual(Holder<Switch>{Switch::On});
+    ExpectReadsBackEqual(Holder<Far>{Far::Away});
+    ExpectReadsBackEqual(Holder<std::vector<std::uint16_t>>{{1, 2, UINT16_MAX}});
+    ExpectReadsBackEqual(Holder<std::vector<Tint>>{{Tint::Deep, Tint::Pale}});
+    ExpectReadsBackEqual(Holder<std::vector<float>>{{0, -1.5f}});
+    ExpectReadsBackEqual(Holder<std::vector<std::vector<int>>>{{{1}, {}, {-1, 2}}});
+    ExpectReadsBackEqual(Holder<std::optional<std::vector<std::optional<std::string>>>>{{{"a", std::nullopt, ""}}});
+    ExpectReadsBackEqual(Holder<std::vector<Vector3>>{{Vector3(0), Vector3(1, 0, -2)}});
+    ExpectReadsBackEqual(Holder<std::optional<Vector3>>{Vector3(0)});
+    ExpectReadsBackEqual(Holder<Bounds>{{Vector3(0), Vector3(1)}});
+    ExpectReadsBackEqual(Holder<Matrix4>{Matrix4(2)});
+    ExpectReadsBackEqual(Holder<std::vector<Quaternion>>{{Quaternion(1, 0, 0, 0)}});
+    ExpectReadsBackEqual(Holder<Leaf>{{.Id = 4, .Name = ""}});
+    ExpectReadsBackEqual(Holder<std::optional<Leaf>>{Leaf{}});
+    ExpectReadsBackEqual(Holder<std::shared_ptr<Leaf>>{std::make_shared<Leaf>(Leaf{.Id = -1})});
+    // A null element would come back as a new record, since an empty block stands for both.
+    ExpectReadsBackEqual(Holder<std::vector<std::shared_ptr<Leaf>>>{{std::make_shared<Leaf>(Leaf{.Id = 2})}});
+    ExpectReadsBackEqual(Holder<std::vector<Leaf>>{{{.Id = 1}, {.Name = "b"}}});
+
+    // The small integers are varints, as the int32 that they widen to.
+    EXPECT_EQ(serializer.SerializeObject(Holder<std::uint16_t>{500}), Hex("18 F4 03"));
+    EXPECT_EQ(serializer.SerializeObject(Holder<Switch>{Switch::On}), Hex("18 01"));
+    EXPECT_EQ(serializer.SerializeObject(Holder<Switch>{Switch::Off}), Bytes());
+}
+
+TEST_F(ByteSerializerTest, AShapeThatTheFormatCannotCarryIsRefusedWhenItIsRegistered) {
+    const auto noForm = [](const std::string& type) {
+        return "A Holder cannot be written and read back whole: the byte format has no form for its field Held, of "
+               "type " +
+               type;
+    };
+    const auto outside = [](const std::string& number) {
+        return "A Holder cannot be written and read back whole: its field Held has field number " + number +
+               ", outside 1 to 268435455";
+    };
+    const std::tuple<std::function<void()>, const TypeInfo*, std::string> shapes[] = {
+        {ByteSerializer::Register<Holder<std::int8_t>>, &TypeOf<Holder<std::int8_t>>(), noForm("SByte")},
+        {ByteSerializer::Register<Holder<std::int16_t>>, &TypeOf<Holder<std::int16_t>>(), noForm("Int16")},
+        {ByteSerializer::Register<Holder<Small>>, &TypeOf<Holder<Small>>(), noForm("value")},
+        {ByteSerializer::Register<Holder<XJson::Decimal>>, &TypeOf<Holder<XJson::Decimal>>(), noForm("Decimal")},
+        {ByteSerializer::Register<Holder<std::vector<std::optional<Vector3>>>>,
+         &TypeOf<Holder<std::vector<std::optional<Vector3>>>>(), noForm("List<Nullable<Vector3>>")},
+        {ByteSerializer::Register<Holder<BufferedList<int>>>, &TypeOf<Holder<BufferedList<int>>>(), noForm("record")},
+        {ByteSerializer::Register<Holder<std::array<int, 3>>>, &TypeOf<Holder<std::array<int, 3>>>(),
+         noForm("List<Int32>")},
+        {ByteSerializer::Register<Holder<int, 1 << 28>>, &TypeOf<Holder<int, 1 << 28>>(), outside("268435456")},
+        {ByteSerializer::Register<Holder<int, -3>>, &TypeOf<Holder<int, -3>>(), outside("-3")},
+        {ByteSerializer::Register<Holder<std::shared_ptr<Selfish>>>, &TypeOf<Holder<std::shared_ptr<Selfish>>>(),
+         "A Selfish cannot be written and read back whole: it includes itself"},
+        {ByteSerializer::Register<Stall>, &TypeOf<Stall>(),
+         "A Stall cannot be written and read back whole: the byte format has no form for its field Made, of type "
+         "Maker"},
+        {ByteSerializer::Register<Maker>, &TypeOf<Maker>(),
+         "A Maker cannot be written and read back whole: the byte format has no form for it"},
+    };
+    for (const auto& [registration, type, message] : shapes) {
+        EXPECT_THAT(registration, testing::ThrowsMessage<std::logic_error>(testing::StrEq(message)));
+        EXPECT_FALSE(ByteSerializer::CanSerialize(*type)) << message;
+    }
+}
+
+TEST_F(ByteSerializerTest, AWriteThatIsRefusedLeavesNothingInTheWriter) {
+    Tree chain;
+    for (int i = 0; i < 400; ++i) {
+        chain = Tree{.Graft = std::make_shared<Tree>(std::move(chain))};
+    }
+    Shape holder;
+    holder.Id = 1;
+    holder.Next = std::make_shared<Square>();
+
+    EXPECT_THROW(serializer.SerializeObject(chain), ByteReadError);
+    EXPECT_TRUE(WireFormat::Written().empty());
+    EXPECT_THROW(serializer.SerializeObject(holder), std::invalid_argument);
+    EXPECT_TRUE(WireFormat::Written().empty());
 }
 
 TEST_F(ByteSerializerTest, ACopyOfARecordOfDefaultsIsANewOneOfItsType) {

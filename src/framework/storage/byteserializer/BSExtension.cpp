@@ -1,6 +1,5 @@
 #include "framework/storage/byteserializer/BSExtension.h"
 
-#include "engine/base/VisitNumber.h"
 #include "framework/storage/byteserializer/BSExtensionTypes.h"
 #include "framework/utilities/diagnostics/Demangle.h"
 
@@ -101,12 +100,11 @@ namespace {
 
 using Wire = WireFormat;
 
+/// Records and lists held by value are always written.
 bool IsLeftOut(const TypeInfo& type, const void* value) {
     if (type.Kind == TypeKind::Optional) return type.Count(value) == 0;
-    if (type.Kind == TypeKind::Bool) return !*static_cast<const bool*>(value);
-    bool isZero = false;
-    VisitNumber(type, const_cast<void*>(value), [&](auto number) { isZero = number == 0; });
-    return isZero;
+    const ScalarForm* form = ScalarFormOf(type);
+    return form && form->IsDefault(value);
 }
 
 template <class Content>
@@ -114,17 +112,6 @@ void WriteBlock(Content writeContent) {
     const int offset = Wire::GetOffset();
     writeContent();
     Wire::EndOffset(offset);
-}
-
-template <class Number>
-void WriteNumber(Number number) {
-    if constexpr (std::is_floating_point_v<Number>) {
-        Wire::WriteFloat(static_cast<float>(number));
-    } else if constexpr (sizeof(Number) == sizeof(std::int64_t)) {
-        Wire::WriteInt64Variant(static_cast<std::int64_t>(number));
-    } else {
-        Wire::WriteInt32Variant(static_cast<std::int32_t>(number));
-    }
 }
 
 class Writer {
@@ -169,8 +156,6 @@ private:
 
     void WriteValue(const TypeInfo& type, const void* value) {
         switch (type.Kind) {
-        case TypeKind::Bool: return Wire::WriteBool(*static_cast<const bool*>(value));
-        case TypeKind::String: return Wire::WriteString(*static_cast<const std::string*>(value));
         case TypeKind::Record: return WriteRecord(type, value);
         case TypeKind::List:
             return WriteBlock([&] {
@@ -183,14 +168,14 @@ private:
         case TypeKind::Optional:
             if (type.Count(value) > 0) return WriteValue(type.Element(), type.At(value, 0));
             // Only a list has to hold the place of something absent.
+            if (!CanStandInForNothing(type.Element())) RejectType(type.Element());
             if (type.Element().Kind == TypeKind::String) return Wire::WriteString(std::nullopt);
-            if (type.Element().Kind == TypeKind::Record) return WriteRecord(type.Element(), nullptr);
-            RejectType(type.Element());
-        case TypeKind::Double: RejectType(type);
-        default:
-            if (!VisitNumber(type, const_cast<void*>(value), [](auto number) { WriteNumber(number); })) {
-                RejectType(type);
-            }
+            return WriteRecord(type.Element(), nullptr);
+        default: {
+            const ScalarForm* form = ScalarFormOf(type);
+            if (!form) RejectType(type);
+            form->Write(value);
+        }
         }
     }
 
@@ -228,6 +213,7 @@ void ToBSArray(const TypeInfo& type, const void* record) {
 }
 
 AnyRecord NewRecord(const TypeInfo& type) {
+    if (!type.Create) RejectType(type);
     AnyRecord record = type.Create();
     if (IsValueType(type)) ZeroComponents(type, record.get());
     return record;

@@ -1,6 +1,5 @@
 #include "framework/storage/byteserializer/BSExtension.h"
 
-#include "engine/base/VisitNumber.h"
 #include "framework/storage/byteserializer/BSExtensionTypes.h"
 
 namespace Zeph::BSExtension {
@@ -159,27 +158,16 @@ private:
 
     void ReadValue(const TypeInfo& type, void* value) {
         switch (type.Kind) {
-        case TypeKind::Bool: *static_cast<bool*>(value) = Wire::ReadBool(data); break;
-        case TypeKind::String: *static_cast<std::string*>(value) = Wire::ReadString(data).value_or(""); break;
         case TypeKind::List: ReadList(type, value); break;
         case TypeKind::Optional: ReadOptional(type, value); break;
         case TypeKind::Record:
             if (ReadRecord(type, value).Replacement) NoPlaceFor(type);
             break;
-        case TypeKind::Double: RejectType(type);
-        default:
-            if (!VisitNumber(type, value, [this](auto& number) { ReadNumber(number); })) RejectType(type);
+        default: {
+            const ScalarForm* form = ScalarFormOf(type);
+            if (!form) RejectType(type);
+            form->Read(data, value);
         }
-    }
-
-    template <class Number>
-    void ReadNumber(Number& number) {
-        if constexpr (std::is_floating_point_v<Number>) {
-            number = Wire::ReadFloat(data);
-        } else if constexpr (sizeof(Number) == sizeof(std::int64_t)) {
-            number = static_cast<Number>(Wire::ReadInt64Variant(data));
-        } else {
-            number = static_cast<Number>(Wire::ReadInt32Variant(data));
         }
     }
 

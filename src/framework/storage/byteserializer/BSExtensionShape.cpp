@@ -16,28 +16,25 @@ const TypeInfo* IncludedBaseOf(const TypeInfo& type) {
     return nullptr;
 }
 
-/// Whether the writer has a form for every value of the type. Inside a list or an optional, unlike in a field, which
-/// is left out when it is empty, something absent must hold its place.
+/// Whether a record travels as its numbered fields. The reader makes a new one, so it needs a default constructor, and
+/// one whose fields have no numbers at all was never given a byte form: it would arrive empty.
+bool IsStoredRecord(const TypeInfo& type) {
+    if (!type.Create) return false;
+    if (IsValueType(type) || type.Fields.empty() || !IncludesIn(type).empty()) return true;
+    return std::ranges::any_of(type.Fields, [](const FieldInfo& field) { return field.Tag != 0; });
+}
+
+/// Whether the writer and the reader have a form for every value of the type: one of the scalar forms, or a record,
+/// a list or an optional of what has a form. Inside a list or an optional, unlike in a field, which is left out when
+/// it is empty, something absent must hold its place.
 bool HasForm(const TypeInfo& type, bool isInside) {
     switch (type.Kind) {
-    case TypeKind::Bool:
-    case TypeKind::Byte:
-    case TypeKind::Int:
-    case TypeKind::UnsignedInt:
-    case TypeKind::Long:
-    case TypeKind::UnsignedLong:
-    case TypeKind::Float:
-    case TypeKind::String:
-    case TypeKind::Record: return true;
-    case TypeKind::Enum: return HasForm(type.Element(), isInside);
-    case TypeKind::List: return HasForm(type.Element(), true);
-    case TypeKind::Optional: {
-        // Only a null text and an empty block stand for nothing.
-        const TypeKind element = type.Element().Kind;
-        if (isInside && element != TypeKind::String && element != TypeKind::Record) return false;
-        return HasForm(type.Element(), true);
-    }
-    default: return false;
+    case TypeKind::Record: return IsStoredRecord(type);
+    // The reader makes a list of the length that the stream gives.
+    case TypeKind::List: return !type.HasFixedLength && HasForm(type.Element(), true);
+    case TypeKind::Optional:
+        return (!isInside || CanStandInForNothing(type.Element())) && HasForm(type.Element(), true);
+    default: return ScalarFormOf(type) != nullptr;
     }
 }
 
@@ -58,8 +55,8 @@ std::string NothingIncludes(const TypeInfo& included) {
            " includes, but nothing includes it";
 }
 
-/// Refuses the holder of a field that has no form, or that holds a type which cannot travel for what it derives from:
-/// the holder is the type that was registered, and the field says where to look.
+/// Refuses a field that has no form, or that holds a type which cannot travel for what it derives from. The holder
+/// named is the type that lists the field: the one registered, or one that it holds or includes at any depth.
 void CheckField(const TypeInfo& holder, const FieldInfo& field) {
     const TypeInfo& type = field.Type();
     const std::string name(field.Name);
@@ -84,6 +81,10 @@ void CheckNumbering(const TypeInfo& type) {
         members.push_back({include->Tag, {nullptr, include}});
     }
     for (auto at = members.begin(); at != members.end(); ++at) {
+        if (at->first < 1 || at->first > WireFormat::LargestFieldNumber) {
+            RefuseShape(type, at->second.Describe() + " has field number " + std::to_string(at->first) +
+                                  ", outside 1 to " + std::to_string(WireFormat::LargestFieldNumber));
+        }
         const auto same = std::find_if(members.begin(), at, [&](const auto& each) { return each.first == at->first; });
         if (same == at) continue;
         RefuseShape(type, same->second.Describe() + " and " + at->second.Describe() + " share field number " +
@@ -118,6 +119,11 @@ void CheckShape(const TypeInfo& type, std::set<const TypeInfo*>& checked) {
     if (type.Kind == TypeKind::List || type.Kind == TypeKind::Optional) return CheckShape(type.Element(), checked);
     if (type.Kind != TypeKind::Record || IsValueType(type) || !checked.insert(&type).second) return;
 
+    // Its line of bases would never end.
+    const std::vector<const BSInclude*> includes = IncludesIn(type);
+    if (std::ranges::any_of(includes, [&](const BSInclude* include) { return &include->Type() == &type; })) {
+        RefuseShape(type, "it includes itself");
+    }
     if (const BSInclude* asIncluded = IncludeOf(type)) {
         CheckShape(asIncluded->BaseType(), checked);
     } else if (const TypeInfo* included = IncludedBaseOf(type)) {
@@ -130,7 +136,7 @@ void CheckShape(const TypeInfo& type, std::set<const TypeInfo*>& checked) {
         CheckField(type, field);
         CheckShape(field.Type(), checked);
     }
-    for (const BSInclude* include : IncludesIn(type)) {
+    for (const BSInclude* include : includes) {
         CheckShape(include->Type(), checked);
     }
 }
@@ -138,6 +144,7 @@ void CheckShape(const TypeInfo& type, std::set<const TypeInfo*>& checked) {
 } // namespace
 
 void CheckShape(const TypeInfo& type) {
+    if (type.Kind != TypeKind::Record || !IsStoredRecord(type)) RefuseShape(type, "the byte format has no form for it");
     std::set<const TypeInfo*> checked;
     CheckShape(type, checked);
 }

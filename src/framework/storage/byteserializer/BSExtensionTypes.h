@@ -2,6 +2,7 @@
 
 #include "framework/storage/byteserializer/BSExtension.h"
 #include "framework/storage/byteserializer/BSInclude.h"
+#include "framework/storage/byteserializer/ScalarForm.h"
 #include "framework/storage/byteserializer/WireFormat.h"
 
 #include <span>
@@ -72,14 +73,16 @@ std::string NameOf(const std::type_info& type);
 /// told by what it derives from. Containers are spelt from what they hold.
 std::string NameOf(const TypeInfo& type);
 
+/// `None` for a type that the format has no form for.
 inline WireType WireTypeOf(const TypeInfo& type) {
     switch (type.Kind) {
     case TypeKind::Optional: return WireTypeOf(type.Element());
-    case TypeKind::Float: return WireType::Fixed32;
-    case TypeKind::String:
     case TypeKind::Record:
     case TypeKind::List: return WireType::Length;
-    default: return WireType::Variant;
+    default: {
+        const ScalarForm* form = ScalarFormOf(type);
+        return form ? form->Wire : WireType::None;
+    }
     }
 }
 
@@ -102,5 +105,11 @@ bool IsValueType(const TypeInfo& type);
 
 /// The components that the writer left out are 0, which a new quaternion or matrix is not.
 void ZeroComponents(const TypeInfo& type, void* value);
+
+/// Whether something absent of the type can hold its place in a list: the null text, or an empty block, which reads
+/// back as a new record. A value type's block is always its value.
+inline bool CanStandInForNothing(const TypeInfo& type) {
+    return type.Kind == TypeKind::String || (type.Kind == TypeKind::Record && !IsValueType(type));
+}
 
 } // namespace Zeph::BSExtension

@@ -42,7 +42,15 @@ int ByteSerializer::KeyOf(const TypeInfo& type) {
 
 void ByteSerializer::Serialize(const void* record, const TypeInfo& type) {
     InitializeWrite();
-    if (const int key = KeyOf(type); key >= 0) Registry()[key].Serialize(record);
+    const int key = KeyOf(type);
+    if (key < 0) return;
+    try {
+        Registry()[key].Serialize(record);
+    } catch (...) {
+        // Part of a stream, with blocks left open, is no stream that anyone could save or read.
+        InitializeWrite();
+        throw;
+    }
 }
 
 bool ByteSerializer::SerializeAsItIs(const void* record, const TypeInfo& type) {

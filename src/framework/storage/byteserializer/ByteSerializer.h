@@ -32,7 +32,8 @@ public:
     static int KeyOf(const TypeInfo& type);
     static bool CanSerialize(const TypeInfo& type) { return KeyOf(type) >= 0; }
 
-    /// Leaves the record's stream in the write buffer, by the writer of that type; nothing for an unregistered type.
+    /// Leaves the record's stream in the write buffer, by the writer of that type; nothing for an unregistered type,
+    /// nor when the writer throws.
     static void Serialize(const void* record, const TypeInfo& type);
 
     /// The same by the writer of the type that the record is at run time, which include tags tell: nothing when that

@@ -52,6 +52,7 @@ public:
     static constexpr int WireTypeBits = 3;
     static constexpr int WireTypeMask = (1 << WireTypeBits) - 1;
     static constexpr std::uint64_t LargestHeader = INT32_MAX;
+    static constexpr int LargestFieldNumber = INT32_MAX >> WireTypeBits;
 
     static void InitializeWrite() { WriteOffset = 0; }
     static void WriteToken(int fieldNumber, WireType wireType);

@@ -113,7 +113,9 @@ void WriteValue(const TypeInfo& type, const void* value, JsonWriter& writer, int
     case TypeKind::Char: return writer.Write(std::string_view(static_cast<const char*>(value), 1));
     case TypeKind::String: return writer.Write(*static_cast<const std::string*>(value));
     case TypeKind::Asset: return writer.Write(type.Path(value));
-    case TypeKind::Record: return WriteRecord(type, value, writer, depth);
+    // A type that its description gives no kind has an exporter of its own.
+    case TypeKind::Record:
+    case TypeKind::Opaque: return WriteRecord(type, value, writer, depth);
     case TypeKind::Map: return WriteDictionary(type, value, writer, depth);
     case TypeKind::List:
     case TypeKind::Set: return WriteElements(type, value, writer, depth);

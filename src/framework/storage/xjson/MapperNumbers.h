@@ -5,7 +5,7 @@
 #include "framework/storage/xjson/Decimal.h"
 #include "framework/storage/xjson/JsonWriter.h"
 
-// Lets a field list name the number types that the mapper knows and the other formats do not.
+// Lets a field list name the decimal number, which the mapper knows and the other formats do not.
 
 namespace Zeph::XJson {
 
@@ -20,21 +20,6 @@ void DescribeNumber(TypeInfo& type, std::string_view name) {
 } // namespace Zeph::XJson
 
 namespace Engine {
-
-template <>
-struct TypeTraits<std::int8_t> {
-    static void Describe(TypeInfo& type) { Zeph::XJson::DescribeNumber<std::int8_t, std::int32_t>(type, "SByte"); }
-};
-
-template <>
-struct TypeTraits<std::int16_t> {
-    static void Describe(TypeInfo& type) { Zeph::XJson::DescribeNumber<std::int16_t, std::int32_t>(type, "Int16"); }
-};
-
-template <>
-struct TypeTraits<std::uint16_t> {
-    static void Describe(TypeInfo& type) { Zeph::XJson::DescribeNumber<std::uint16_t, std::int32_t>(type, "UInt16"); }
-};
 
 template <>
 struct TypeTraits<Zeph::XJson::Decimal> {
