@@ -2,14 +2,16 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -19,16 +21,23 @@ namespace {
 /// What a test may change of the process and must put back: the working folder, the environment and the way each
 /// signal is handled.
 struct ProcessState {
-    std::filesystem::path WorkingFolder;
-    std::vector<std::string> Environment;
+    /// None once the folder has been removed, since the system then has no path for it.
+    std::optional<std::filesystem::path> WorkingFolder;
+    /// Each variable's value by its name.
+    std::map<std::string, std::string> Environment;
     std::vector<std::string> SignalHandlers;
 
     static ProcessState Now() {
-        ProcessState state{std::filesystem::current_path(), {}, {}};
-        for (char** each = environ; *each; ++each) {
-            state.Environment.emplace_back(*each);
+        ProcessState state;
+        std::error_code removed;
+        if (std::filesystem::path folder = std::filesystem::current_path(removed); !removed) {
+            state.WorkingFolder = std::move(folder);
         }
-        std::ranges::sort(state.Environment);
+        for (char** each = environ; *each; ++each) {
+            const std::string_view variable = *each;
+            const std::size_t equals = variable.find('=');
+            state.Environment.emplace(variable.substr(0, equals), variable.substr(equals + 1));
+        }
         for (int signal = 1; signal < SIGRTMIN; ++signal) {
             struct sigaction action {};
             if (sigaction(signal, nullptr, &action) != 0) continue;
@@ -43,6 +52,28 @@ struct ProcessState {
     }
 };
 
+/// Names each variable that one environment has and the other has not, or has with another value, and how it
+/// changed: "HOME changed, EDITOR removed". It never tells a value, since a value may be a secret.
+std::string ChangedVariables(const std::map<std::string, std::string>& before,
+                             const std::map<std::string, std::string>& after) {
+    std::string changes;
+    const auto note = [&changes](const std::string& name, std::string_view how) {
+        changes.append(changes.empty() ? "" : ", ").append(name).append(" ").append(how);
+    };
+    for (const auto& [name, value] : after) {
+        const auto was = before.find(name);
+        if (was == before.end()) {
+            note(name, "added");
+        } else if (was->second != value) {
+            note(name, "changed");
+        }
+    }
+    for (const auto& [name, value] : before) {
+        if (!after.contains(name)) note(name, "removed");
+    }
+    return changes;
+}
+
 /// Each test finds the process as the one before it found it, so that a program's tests may run in any order. A test
 /// that changes the process and leaves it changed fails.
 class StartAfreshAfterEachTest final : public testing::EmptyTestEventListener {
@@ -52,8 +83,16 @@ public:
     void OnTestEnd(const testing::TestInfo&) override {
         Engine::ForTests::StartAfresh();
         const ProcessState after = ProcessState::Now();
-        EXPECT_EQ(after.WorkingFolder, before.WorkingFolder) << "The test left the working folder elsewhere.";
-        EXPECT_EQ(after.Environment, before.Environment) << "The test left the environment changed.";
+        if (before.WorkingFolder && !after.WorkingFolder) {
+            ADD_FAILURE() << "The test left the process in a folder that was removed.";
+            // No test after it could work there.
+            std::error_code ignored;
+            std::filesystem::current_path(*before.WorkingFolder, ignored);
+        } else {
+            EXPECT_EQ(after.WorkingFolder, before.WorkingFolder) << "The test left the working folder elsewhere.";
+        }
+        const std::string changes = ChangedVariables(before.Environment, after.Environment);
+        EXPECT_TRUE(changes.empty()) << "The test left the environment changed: " << changes << ".";
         EXPECT_EQ(after.SignalHandlers, before.SignalHandlers) << "The test left a signal handled another way.";
     }
 

@@ -54,15 +54,24 @@ bool IsMenuAtHand() {
     return IsIn(LoadingHandlerGenerated::SCENE_MAINMENU) && CanPress("Shop") && Time::TimeScale() == 1;
 }
 
+/// A later game starts as a plain boot does, with a seed of its own.
+Options StartOf(const Guide* opening, std::uint64_t seed, const std::string& saveFolder) {
+    Options options = opening ? opening->Settings : Options{.Seed = seed};
+    options.DataFolder = saveFolder;
+    return options;
+}
+
 } // namespace
 
-Monkey::Monkey(std::uint64_t seed, std::vector<Guide> found)
-    : random(seed), guides(std::move(found)), opening(ChooseOpening()), driver(opening.Settings) {
+Monkey::Monkey(std::uint64_t seed, std::vector<Guide> found, const std::string& saveFolder, bool isFirstGame)
+    : random(seed), guides(std::move(found)), opening(isFirstGame ? &ChooseOpening() : nullptr),
+      driver(StartOf(opening, seed, saveFolder)) {
+    if (!opening) Log::Info("monkey: starts the game again");
     driver.AfterFrame = [this] { Watch(); };
 }
 
 void Monkey::Play(double seconds) {
-    Follow(opening);
+    if (opening) Follow(*opening);
     while (timePlayed < seconds && !Application::IsQuitRequested()) {
         if (Chance(0.2f)) ChangeFortunes();
         if (Chance(0.2f)) ChangeDevice();
@@ -157,8 +166,8 @@ void Monkey::ReturnToMenu() {
 
 void Monkey::EnterLevel() {
     if (Application::IsQuitRequested()) return;
-    const int level =
-        Chance(0.2f) ? opening.Settings.Level : random.Range(1, AppController::MAXIMUM_AVAILABLE_LEVELS + 1);
+    const int level = opening && Chance(0.2f) ? opening->Settings.Level
+                                              : random.Range(1, AppController::MAXIMUM_AVAILABLE_LEVELS + 1);
     if (level == 0) return;
     if (Chance(0.8f)) SetProgressBefore(level, SylvaDataController::GetSylvaData());
     AppController::Instance().LoadLevel(level);

@@ -8,12 +8,15 @@
 
 namespace Sylva::Drive {
 
-/// Plays one game at random. The same seed, scripts and build give the same game.
+/// Plays one game at random. The same seed, scripts, save and build give the same game.
 class Monkey {
 public:
-    Monkey(std::uint64_t seed, std::vector<Guide> guides);
+    /// The first game starts with the options of one of the guides, and follows it first. A later one boots on the
+    /// save that the games before it left, as the game does for a player who starts it again. Each keeps its save in
+    /// that folder.
+    Monkey(std::uint64_t seed, std::vector<Guide> guides, const std::string& saveFolder, bool isFirstGame);
 
-    /// Plays until that many seconds have passed or it happens to quit the game. Throws a `Fault`.
+    /// Plays until that many seconds have passed or the game has quit. Throws a `Fault`.
     void Play(double seconds);
 
     /// Seconds for which the game has run; time in the background does not count.
@@ -52,7 +55,8 @@ private:
 
     RandomSource random;
     std::vector<Guide> guides;
-    const Guide& opening;
+    /// None in a later game.
+    const Guide* opening;
     Driver driver;
     Watchdog watchdog{driver};
     std::array<bool, FingerCount> isFingerDown{};

@@ -19,6 +19,8 @@ std::string FindPersistentData() {
     return (shared.starts_with('/') ? shared : Variable("HOME") + "/.local/share") + "/sylva";
 }
 
+// Beside the program, or where it is installed. The system names the file that it started, so a program that the
+// dynamic loader started, as the loader's argument, looks beside the loader and finds no assets.
 std::string FindApplicationData() {
     std::error_code ignored;
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();

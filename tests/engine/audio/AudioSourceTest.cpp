@@ -4,12 +4,20 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/ClipReader.h"
+#include "engine/audio/Mixer.h"
+#include "engine/base/Format.h"
 #include "engine/base/Time.h"
 #include "support/EngineTest.h"
 #include "support/Listening.h"
 #include "support/Scoped.h"
 
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
 namespace Engine {
@@ -25,6 +33,51 @@ protected:
         source.Loop = loop;
         source.Play();
         return source;
+    }
+
+    /// Frames that take as long as they say, since a device plays only as time passes.
+    bool RunInRealTimeUntil(const std::function<bool()>& condition) {
+        constexpr double Patience = 10;
+        return RunUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
+                return condition();
+            },
+            Patience);
+    }
+
+    /// Opens the speakers as the game does, and plays a sound that outlives its object. The sound's voice comes free
+    /// once the device has played the sound to its end. Returns what went wrong, or nothing.
+    std::string WhyTheSpeakersFailToPlay() {
+        constexpr float Length = 0.5f;
+        const auto played = [](ALCdevice* device) {
+            ALCint64SOFT nanoseconds = 0;
+            alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+            return static_cast<double>(nanoseconds) / 1e9;
+        };
+
+        Audio::OpenSpeakers();
+        RunInRealTimeUntil([this] { return Lasting<Mixer>().Device || !Logged.empty(); });
+        if (!Lasting<Mixer>().Device) return "The speakers did not open: " + testing::PrintToString(Logged);
+        ALCdevice* const speakers = alcGetContextsDevice(alcGetCurrentContext());
+        if (!speakers) return "The speakers' context is not the current one.";
+        if (!alcIsExtensionPresent(speakers, "ALC_SOFT_device_clock")) return "The speakers keep no clock.";
+
+        // A sound takes the first free voice.
+        AudioDevice& device = *Lasting<Mixer>().Device;
+        const Voice* const idle = device.FindFreeVoice();
+        DestroyImmediate(Play(440, Length, false).GetSceneObject());
+        if (device.FindFreeVoice() == idle) return "The sound took no voice.";
+        const auto started = std::chrono::steady_clock::now();
+        const double playedBefore = played(speakers);
+        if (!RunInRealTimeUntil([&] { return device.FindFreeVoice() == idle; })) return "The sound never ended.";
+        const std::chrono::duration<double> heard = std::chrono::steady_clock::now() - started;
+        const double playedSince = played(speakers) - playedBefore;
+        if (heard.count() < Length || playedSince < Length) {
+            return Format("The sound of {0} s ended after {1} s, in which the speakers played {2} s.", Length,
+                          heard.count(), playedSince);
+        }
+        return "";
     }
 
     /// A fifth of a second, once a change has settled.
@@ -74,6 +127,24 @@ TEST_F(AudioSourceTest, AMachineWithoutSoundPlaysOnInSilence) {
     ASSERT_TRUE(RunUntil(hasGivenUp, 30));
     EXPECT_THAT(Logged.back(), testing::HasSubstr("no sound device"));
     EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, TheSpeakersPlayASoundToItsEnd) {
+    // OpenAL chooses its drivers once a process, and this program gives it none. So the speakers open in the program
+    // started afresh, in the place of a death test's child, where the machine's device is OpenAL's own output into
+    // nothing. That output plays in real time, and so do the frames.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "null", /*overwrite*/ 1);
+            // The child of a death test reports no failures, so it tells what went wrong itself.
+            const std::string fault = WhyTheSpeakersFailToPlay();
+            std::cerr << fault;
+            Audio::Shutdown();
+            std::filesystem::remove_all(DataFolder);
+            std::exit(fault.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST_F(AudioSourceTest, VolumePitchPanAndMuteAreHeard) {
@@ -189,6 +260,7 @@ TEST_F(AudioSourceTest, ABrokenFileIsRefused) {
 
 TEST_F(AudioSourceTest, AStreamReadsWhatItsDecoderGivesAndTurnsAtTheEndOnlyIfItLoops) {
     const auto clip = AudioClip::Load("Music/in_game");
+    ASSERT_TRUE(clip);
     ASSERT_TRUE(clip->IsStreamed());
     constexpr int FramesBeforeTheEnd = 3000;
     const std::size_t tail = FramesBeforeTheEnd * clip->Channels();

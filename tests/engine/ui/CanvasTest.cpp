@@ -75,7 +75,9 @@ TEST_F(Canvases, GroupsLineUpActiveChildrenAndFittersWrapThem) {
 }
 
 TEST_F(Canvases, TextBreaksAtSpacesAndSplitsOnlyAWordThatCannotFit) {
-    const Font& font = *Font::Load(Font::DefaultPath);
+    const auto loaded = Font::Load(Font::DefaultPath);
+    ASSERT_TRUE(loaded);
+    const Font& font = *loaded;
     const auto lines = [&font](std::string_view text, std::string_view widest) {
         TextLayout layout;
         layout.SetText(font, widest);
@@ -161,7 +163,9 @@ TEST_F(Canvases, TextSurvivesAFullGlyphPageAndASteadyFrameAllocatesNothing) {
              "children": [{"name": "T", "components": {"Text": {"text": "Light 128"}}}]})");
     const Screenshot before = Graphics::Capture();
 
-    const Font& font = *Font::Load(Font::DefaultPath);
+    const auto loaded = Font::Load(Font::DefaultPath);
+    ASSERT_TRUE(loaded);
+    const Font& font = *loaded;
     const auto firstPage = GlyphAtlas::Shared().Page();
     for (int em = GlyphAtlas::LargestEm; GlyphAtlas::Shared().Page() == firstPage; --em) {
         GlyphAtlas::Shared().Find(font, font.GlyphOf('W'), em);

@@ -78,7 +78,9 @@ TEST_F(BundleTest, AReferenceIsItsGuidAndFileId) {
 }
 
 TEST_F(BundleTest, EveryWayOfLoadingGivesTheSamePicture) {
-    FileHelper::WriteAllBytes(DataFolder + "/star.png", *Engine::Resources::ReadBytes("StreamingAssets/" + starFile));
+    const auto starBytes = Engine::Resources::ReadBytes("StreamingAssets/" + starFile);
+    ASSERT_TRUE(starBytes);
+    FileHelper::WriteAllBytes(DataFolder + "/star.png", *starBytes);
     const ZephBundleObject references[] = {star, List("packed", Assetbundle, starFile),
                                            List("saved", Documents, "../star.png")};
     const ZephBundleObject direct = List("direct", StreamingAssets, starFile);

@@ -19,9 +19,10 @@ using BuildConfigTest = ServicesTest;
 
 class GameCenterTest : public ServicesTest {
 protected:
-    GameCenterTest() {
+    void SetUp() override {
         const Task<> preload = BuildConfigLoader::InitializeAsync();
         RunUntil([&] { return preload.IsDone(); });
+        ASSERT_TRUE(GameCenterService::Instance()) << "The build's settings did not load.";
     }
 
     /// Switches a phone's service and its setting on, as the build tooling does.

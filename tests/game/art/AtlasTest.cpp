@@ -25,7 +25,9 @@ TEST_F(Atlases, PatchesSaveFillAndChangeNoPixel) {
     const Screenshot blank = Graphics::Capture();
 
     int checked = 0;
-    for (const auto& [name, baked] : Resources::Load<SpriteAtlas>("meadow")->Sprites) {
+    const auto atlas = Resources::Load<SpriteAtlas>("meadow");
+    ASSERT_TRUE(atlas);
+    for (const auto& [name, baked] : atlas->Sprites) {
         if (baked.Patches.empty()) continue;
         const auto sprite = std::make_shared<Sprite>(baked);
         sprite->Pivot = {0.5f, 0.5f};
@@ -49,7 +51,9 @@ TEST_F(Atlases, ABackdropIsLeftOutOnlyWhereItIsHidden) {
         {"template": "Regions/Wood/Face1", "position": [-4, -2], "scale": [-1, 1]},
         {"template": "Regions/Wood/Body", "position": [0, -4], "scale": [9, 9]},
         {"template": "Regions/Wood/Island2", "position": [4, 2]}]})");
-    const auto sprites = Resources::Load<SpriteAtlas>("wood")->Sprites;
+    const auto atlas = Resources::Load<SpriteAtlas>("wood");
+    ASSERT_TRUE(atlas);
+    const auto sprites = atlas->Sprites;
     const auto setSolids = [&](bool known) {
         for (const auto& [name, baked] : sprites) {
             Resources::Load<Sprite>("wood/" + name)->Solid = known ? baked.Solid : Rect();
