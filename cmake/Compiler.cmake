@@ -25,6 +25,29 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# The options that the sanitizers start with, which every program of the sanitized build is linked with.
+if(CMAKE_BUILD_TYPE STREQUAL Sanitize)
+    add_library(sanitizer-options OBJECT src/SanitizerOptions.cpp)
+endif()
+
+# Links every program below the folder with the sanitizers' options, in the sanitized build.
+function(sylva_sanitizer_options folder)
+    if(NOT TARGET sanitizer-options)
+        return()
+    endif()
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL EXECUTABLE)
+            target_link_libraries(${target} PRIVATE sanitizer-options)
+        endif()
+    endforeach()
+    get_property(folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(below ${folders})
+        sylva_sanitizer_options(${below})
+    endforeach()
+endfunction()
+
 # Adds every source file below the given folders to a target.
 function(sylva_sources target)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)

@@ -61,8 +61,11 @@ def perform(parts, seconds):
     with tempfile.NamedTemporaryFile(suffix=".mid") as midi:
         midi.write(midi_file(parts, seconds))
         midi.flush()
+        # FluidSynth starts SDL's sound before it reads a setting, even to render into a pipe, and SDL would ask the
+        # user's sound server: SDL's dummy driver opens nothing.
+        silent = {**os.environ, "SDL_AUDIODRIVER": "dummy"}
         # FluidSynth plays on until its last voice has died, which some never do: take what is needed and stop it.
-        with subprocess.Popen([*command, SOUND_FONT, midi.name], stdout=subprocess.PIPE) as player:
+        with subprocess.Popen([*command, SOUND_FONT, midi.name], stdout=subprocess.PIPE, env=silent) as player:
             samples = array("f", player.stdout.read(2 * frames(seconds) * array("f").itemsize))
             player.kill()
     if max(samples, default=0) < 1e-4:
