@@ -1,12 +1,10 @@
+#include "support/ThisTestAlone.h"
+
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
-#include <vector>
-
-#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -35,25 +33,13 @@ void Commit(std::string_view misdeed) {
     }
 }
 
-/// Runs this test twice over in this program started afresh, in the place of a death test's child, so that what the
-/// program does after the test shows. The program writes no report and no shard's status of this run.
+/// Runs this test twice over in this program started afresh, so that what the program does after the test shows.
 [[noreturn]] void RunTwiceCommitting(const char* misdeed) {
     setenv(MisdeedVariable, misdeed, /*overwrite*/ 1);
     setenv("SYLVA_TEST_CHANGED", "before", /*overwrite*/ 1);
     setenv("SYLVA_TEST_REMOVED", Secret, /*overwrite*/ 1);
-    std::vector<std::string> options;
-    for (char** each = environ; *each; ++each) {
-        if (std::string_view(*each).starts_with("GTEST_")) options.emplace_back(*each, std::strchr(*each, '='));
-    }
-    for (const std::string& option : options) {
-        unsetenv(option.c_str());
-    }
-    dup2(STDERR_FILENO, STDOUT_FILENO);
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const std::string filter = std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name();
     // The program's own name, which works also when the loader started it.
-    execl(program_invocation_name, program_invocation_name, filter.c_str(), "--gtest_repeat=2", nullptr);
-    std::_Exit(EXIT_FAILURE);
+    RunThisTestAlone({program_invocation_name, "--gtest_repeat=2"});
 }
 
 TEST(TestProgram, ATestThatLeavesTheProcessChangedFailsAloneAndSaysWhatChanged) {

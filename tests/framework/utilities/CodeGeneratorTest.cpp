@@ -8,6 +8,7 @@
 #include "framework/utilities/files/FileHelper.h"
 #include "support/EngineTest.h"
 #include "support/Scoped.h"
+#include "support/ThisTestAlone.h"
 
 #include "WithoutDebugInformation.h"
 
@@ -549,34 +550,12 @@ TEST_F(CodeGeneratorTest, CallersAreNamedFromManyThreadsAtOnce) {
 /// The name of the copy of this program that the next test runs.
 constexpr std::string_view ReplacedProgram = "replaced-program";
 
-std::string CurrentTest() {
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    return std::string(test.test_suite_name()) + "." + test.name();
-}
-
-/// Runs the command, a program and its first arguments, on the current test alone, in the place of this process. Its
-/// standard output goes to the standard error, which the death test reads. This process never returns to the test
+/// Runs the command on the current test alone, in the place of this process. This process never returns to the test
 /// that made its data folder, so the folder goes first, and the program makes its own beside it.
 [[noreturn]] void RunCurrentTestAlone(std::vector<std::string> command, const std::filesystem::path& dataFolder) {
     std::filesystem::remove_all(dataFolder);
     setenv("TMPDIR", dataFolder.parent_path().c_str(), 1);
-    // The program writes no report and no shard's status of this run.
-    std::vector<std::string> options;
-    for (char** each = environ; *each; ++each) {
-        if (std::string_view(*each).starts_with("GTEST_")) options.emplace_back(*each, std::strchr(*each, '='));
-    }
-    for (const std::string& option : options) {
-        unsetenv(option.c_str());
-    }
-    dup2(STDERR_FILENO, STDOUT_FILENO);
-    command.push_back("--gtest_filter=" + CurrentTest());
-    std::vector<char*> arguments;
-    for (std::string& each : command) {
-        arguments.push_back(each.data());
-    }
-    arguments.push_back(nullptr);
-    execv(arguments[0], arguments.data());
-    std::_Exit(EXIT_FAILURE);
+    RunThisTestAlone(std::move(command));
 }
 
 // The two tests below run this test again in another program, in the place of a death test's child. That child is
