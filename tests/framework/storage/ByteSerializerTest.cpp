@@ -678,7 +678,7 @@ TEST_F(ByteSerializerTest, AShapeThatTheFormatCannotCarryIsRefusedWhenItIsRegist
     const std::tuple<std::function<void()>, const TypeInfo*, std::string> shapes[] = {
         {ByteSerializer::Register<Holder<std::int8_t>>, &TypeOf<Holder<std::int8_t>>(), noForm("SByte")},
         {ByteSerializer::Register<Holder<std::int16_t>>, &TypeOf<Holder<std::int16_t>>(), noForm("Int16")},
-        {ByteSerializer::Register<Holder<Small>>, &TypeOf<Holder<Small>>(), noForm("value")},
+        {ByteSerializer::Register<Holder<Small>>, &TypeOf<Holder<Small>>(), noForm("enumeration of Int16")},
         {ByteSerializer::Register<Holder<XJson::Decimal>>, &TypeOf<Holder<XJson::Decimal>>(), noForm("Decimal")},
         {ByteSerializer::Register<Holder<std::vector<std::optional<Vector3>>>>,
          &TypeOf<Holder<std::vector<std::optional<Vector3>>>>(), noForm("List<Nullable<Vector3>>")},

@@ -67,6 +67,7 @@ std::string NameOf(const TypeInfo& type) {
     }
     if (HasOwnName(type)) return std::string(type.Name);
     if (!type.Bases.empty()) return "type derived from " + NameOf(type.Bases.front()());
+    if (type.Kind == TypeKind::Enum) return "enumeration of " + NameOf(type.Element());
     return type.Kind == TypeKind::Record ? "record" : "value";
 }
 

@@ -70,7 +70,7 @@ bool HasOwnName(const TypeInfo& type);
 std::string NameOf(const std::type_info& type);
 
 /// A derived type without a name of its own has its base's, but include tags know its own; one that no tag names is
-/// told by what it derives from. Containers are spelt from what they hold.
+/// told by what it derives from. Containers, and enumerations without a name, are spelt from what they hold.
 std::string NameOf(const TypeInfo& type);
 
 /// `None` for a type that the format has no form for.
